@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+/// One pixel or vertex colour, premultiplied by its alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// An image in memory, top row first. The renderer keeps a copy for as long as the texture lives.
+struct Texture {
+    IntVec2 size{0};
+    std::vector<Pixel> pixels;
+    /// Raise it after changing the pixels, so that the renderer fetches them again.
+    std::uint32_t revision = 0;
+    /// Whether coordinates outside 0..1 repeat the image instead of stretching its edge.
+    bool repeats = false;
+};
+
+} // namespace Engine
