@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Host/IRenderer.h"
+
+#include <memory>
+
+namespace Desktop {
+
+/// Draws with OpenGL ES 3 into the default framebuffer of the context that is current for all of its life.
+///
+/// The world is smoothed in a buffer of the renderer's own, so the context needs neither depth nor samples.
+class GlRenderer final : public Engine::IRenderer {
+public:
+    /// Throws `InvalidOperationException` if the driver refuses a shader.
+    GlRenderer();
+    ~GlRenderer() override;
+
+    void Draw(const Engine::DrawList& list) override;
+
+private:
+    struct Passes;
+    std::unique_ptr<Passes> _passes;
+};
+
+} // namespace Desktop
