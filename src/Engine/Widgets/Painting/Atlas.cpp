@@ -1,0 +1,83 @@
+#include "Engine/Widgets/Painting/Atlas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+std::size_t Atlas::KeyHash::operator()(const Key& key) const {
+    auto hash = static_cast<std::size_t>(key.kind);
+    for (const int part : {key.source, key.glyph, key.size, key.outline}) {
+        hash = hash * 1'000'003 + static_cast<std::size_t>(part);
+    }
+    return hash;
+}
+
+const Atlas::Entry& Atlas::White() {
+    return Get({Key::Kind::White}, [] { return Bitmap{{1, 1}, {{255, 255, 255, 255}}}; });
+}
+
+void Atlas::EndFrame() {
+    for (PageData& page : _pages) {
+        if (page.changedRows.x < page.changedRows.y) {
+            page.texture->changedRows = std::exchange(page.changedRows, {PAGE_SIDE, 0});
+            ++page.texture->revision;
+        }
+    }
+    if (_pages.size() > MOST_PAGES) {
+        _pages.clear();
+        _entries.clear();
+    }
+}
+
+const Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& bitmap) {
+    Entry& entry = _entries[key];
+    if (bitmap.pixels.empty() || std::max(bitmap.size.x, bitmap.size.y) > LARGEST_SIDE) {
+        return entry;
+    }
+    const auto [page, corner] = Allocate(bitmap.size + 2);
+    _pages[page].Write(bitmap, corner);
+
+    const Vec2 topLeft = Vec2(corner + 1) / float{PAGE_SIDE};
+    const Vec2 bottomRight = Vec2(corner + 1 + bitmap.size) / float{PAGE_SIDE};
+    entry = {page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, bitmap.size, bitmap.offset};
+    return entry;
+}
+
+std::pair<int, IntVec2> Atlas::Allocate(IntVec2 size) {
+    for (std::size_t page = 0;; ++page) {
+        if (page == _pages.size()) {
+            _pages.push_back({std::make_shared<Texture>(
+                Texture{IntVec2(PAGE_SIDE), std::vector<Pixel>(std::size_t{PAGE_SIDE} * PAGE_SIDE)})});
+        }
+        if (Shelf* shelf = _pages[page].FindShelf(size)) {
+            return {static_cast<int>(page), {std::exchange(shelf->used, shelf->used + size.x), shelf->top}};
+        }
+    }
+}
+
+Atlas::Shelf* Atlas::PageData::FindShelf(IntVec2 size) {
+    // Heights come in steps, so that glyphs of nearly one height share a shelf.
+    const int height = (size.y + 7) / 8 * 8;
+    for (Shelf& shelf : shelves) {
+        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.used + size.x <= PAGE_SIDE) {
+            return &shelf;
+        }
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    return top + height <= PAGE_SIDE ? &shelves.emplace_back(Shelf{top, height, 0}) : nullptr;
+}
+
+void Atlas::PageData::Write(const Bitmap& bitmap, IntVec2 corner) {
+    // The edge is repeated all around, so that filtering never blends in a neighbour.
+    for (int y = -1; y <= bitmap.size.y; ++y) {
+        const auto from = bitmap.pixels.begin() + std::ptrdiff_t{std::clamp(y, 0, bitmap.size.y - 1)} * bitmap.size.x;
+        const auto to = texture->pixels.begin() + std::ptrdiff_t{corner.y + 1 + y} * PAGE_SIDE + corner.x;
+        to[0] = from[0];
+        std::copy_n(from, bitmap.size.x, to + 1);
+        to[bitmap.size.x + 1] = from[bitmap.size.x - 1];
+    }
+    changedRows = {std::min(changedRows.x, corner.y), std::max(changedRows.y, corner.y + bitmap.size.y + 2)};
+}
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Engine/Widgets/Painting/Bitmap.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace Engine {
+
+/// Keeps sprites and glyphs, rasterised at the sizes in use, in as few textures as possible. A screen of widgets
+/// is then one draw call.
+class Atlas {
+public:
+    static constexpr int PAGE_SIDE = 2048;
+    static constexpr int LARGEST_SIDE = PAGE_SIDE - 2;
+    static constexpr std::size_t MOST_PAGES = 3;
+
+    /// Names one rasterisation.
+    struct Key {
+        enum class Kind { White, Sprite, Glyph };
+
+        Kind kind;
+        int source = 0;
+        int glyph = 0;
+        int size = 0;
+        int outline = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    /// A bitmap's place, which holds until `EndFrame`.
+    struct Entry {
+        int page = 0;
+        /// The coordinates of the bottom left corner are in `min`, so `min.y` is the larger.
+        Rect uv;
+        IntVec2 size{0};
+        IntVec2 offset{0};
+    };
+
+    /// Calls `rasterise` for the bitmap only if the atlas does not hold it.
+    template <class Rasterise>
+    const Entry& Get(const Key& key, Rasterise&& rasterise) {
+        const auto found = _entries.find(key);
+        return found != _entries.end() ? found->second : Add(key, rasterise());
+    }
+
+    /// One white pixel, for plain rectangles.
+    const Entry& White();
+
+    const std::shared_ptr<Texture>& Page(int index) const { return _pages[index].texture; }
+
+    /// Publishes what the frame added. An atlas that has outgrown its pages starts afresh, and fills again with
+    /// what is still in use.
+    void EndFrame();
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+    struct PageData {
+        std::shared_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+        IntVec2 changedRows{PAGE_SIDE, 0};
+
+        Shelf* FindShelf(IntVec2 size);
+        void Write(const Bitmap& bitmap, IntVec2 corner);
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    const Entry& Add(const Key& key, const Bitmap& bitmap);
+    std::pair<int, IntVec2> Allocate(IntVec2 size);
+
+    std::vector<PageData> _pages;
+    std::unordered_map<Key, Entry, KeyHash> _entries;
+};
+
+} // namespace Engine

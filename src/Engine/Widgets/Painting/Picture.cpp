@@ -1,0 +1,87 @@
+#include "Engine/Widgets/Painting/Picture.h"
+
+#include "Engine/Core/Exceptions.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace Engine {
+namespace {
+
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Stream Open(const std::string& content) {
+    return {SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), SDL_RWclose};
+}
+
+/// Takes over the surface.
+Bitmap ToBitmap(SDL_Surface* loaded) {
+    const Surface source(loaded, SDL_FreeSurface);
+    const Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    if (!rgba) {
+        throw DataException("Not an SVG or PNG picture: {}", SDL_GetError());
+    }
+    Bitmap bitmap{{rgba->w, rgba->h}};
+    bitmap.pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, pixel += 4) {
+            const auto weigh = [&](int channel) { return static_cast<std::uint8_t>(pixel[channel] * pixel[3] / 255); };
+            bitmap.pixels.push_back({weigh(0), weigh(1), weigh(2), pixel[3]});
+        }
+    }
+    return bitmap;
+}
+
+/// The mean colour of an area, with the pixels on its edge counted by the share that lies inside.
+Pixel Average(const Bitmap& source, Rect area) {
+    const auto share = [](int pixel, float from, float to) {
+        return std::min(static_cast<float>(pixel + 1), to) - std::max(static_cast<float>(pixel), from);
+    };
+    Vec4 sum(0);
+    for (int y = static_cast<int>(area.min.y); static_cast<float>(y) < area.max.y && y < source.size.y; ++y) {
+        for (int x = static_cast<int>(area.min.x); static_cast<float>(x) < area.max.x && x < source.size.x; ++x) {
+            const auto [r, g, b, a] = source.pixels[y * source.size.x + x];
+            sum += Vec4(r, g, b, a) * share(x, area.min.x, area.max.x) * share(y, area.min.y, area.max.y);
+        }
+    }
+    const glm::vec<4, std::uint8_t> mean(sum / (area.Size().x * area.Size().y) + 0.5f);
+    return {mean.r, mean.g, mean.b, mean.a};
+}
+
+Bitmap Shrink(const Bitmap& source, int width) {
+    Bitmap small{{width, std::max(1, (source.size.y * width + source.size.x / 2) / source.size.x)}};
+    const Vec2 step = Vec2(source.size) / Vec2(small.size);
+    for (int y = 0; y < small.size.y; ++y) {
+        for (int x = 0; x < small.size.x; ++x) {
+            small.pixels.push_back(Average(source, {Vec2(x, y) * step, Vec2(x + 1, y + 1) * step}));
+        }
+    }
+    return small;
+}
+
+} // namespace
+
+Picture::Picture(std::string content) : _content(std::move(content)) {
+    const Stream stream = Open(_content);
+    _scalable = IMG_isSVG(stream.get()) != 0;
+    const Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
+    if (!surface || surface->w == 0 || surface->h == 0) {
+        throw DataException("Not an SVG or PNG picture: {}", SDL_GetError());
+    }
+    _size = {surface->w, surface->h};
+}
+
+Bitmap Picture::Rasterise(int width) const {
+    const Stream stream = Open(_content);
+    if (_scalable) {
+        return ToBitmap(IMG_LoadSizedSVG_RW(stream.get(), width, 0));
+    }
+    Bitmap bitmap = ToBitmap(IMG_Load_RW(stream.get(), 0));
+    return width < bitmap.size.x ? Shrink(bitmap, width) : bitmap;
+}
+
+} // namespace Engine

@@ -1,0 +1,91 @@
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Widgets/Painting/Atlas.h"
+#include "Engine/Widgets/Painting/Picture.h"
+#include "Engine/Widgets/Painting/Quads.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+Bitmap Filled(IntVec2 size, int shade) {
+    const auto value = static_cast<std::uint8_t>(shade);
+    return {size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y, {value, 0, 0, 255})};
+}
+
+Pixel At(const Texture& texture, Vec2 uv) {
+    const IntVec2 pixel(uv * Vec2(texture.size));
+    return texture.pixels[pixel.y * texture.size.x + pixel.x];
+}
+
+TEST(Atlas, KeepsEachBitmapApartFromItsNeighbours) {
+    Atlas atlas;
+    std::vector<Atlas::Entry> entries;
+    for (int i = 0; i < 200; ++i) {
+        entries.push_back(atlas.Get({Atlas::Key::Kind::Sprite, i}, [i] {
+            return Filled({1 + i * 37 % 90, 1 + i * 11 % 60}, i);
+        }));
+    }
+    // Filtering reaches half a pixel beyond the corners.
+    const Vec2 reach = Vec2(0.5f, -0.5f) / float{Atlas::PAGE_SIDE};
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(At(*atlas.Page(0), entries[i].uv.min - reach).r, i);
+        EXPECT_EQ(At(*atlas.Page(0), entries[i].uv.max + reach).r, i);
+    }
+}
+
+TEST(Atlas, RasterisesOnceAndStartsAfreshWhenOutgrown) {
+    Atlas atlas;
+    int rasterised = 0;
+    const auto use = [&](int source) {
+        atlas.Get({Atlas::Key::Kind::Sprite, source}, [&] { return Filled({1100, 1100}, ++rasterised); });
+        atlas.EndFrame();
+    };
+    use(0);
+    const std::uint32_t revision = atlas.Page(0)->revision;
+    use(0);
+    EXPECT_EQ(rasterised, 1);
+    EXPECT_EQ(atlas.Page(0)->revision, revision);
+
+    const std::weak_ptr firstPage = atlas.Page(0);
+    for (const int source : {1, 2, 3, 0}) {
+        use(source);
+    }
+    EXPECT_EQ(rasterised, 5);
+    EXPECT_TRUE(firstPage.expired());
+}
+
+TEST(Picture, IsRasterisedAtTheSizeAskedForWithPremultipliedColours) {
+    const Picture picture(
+        R"(<svg width="20" height="10"><rect width="10" height="10" fill="red" opacity="0.5"/></svg>)");
+    EXPECT_EQ(picture.Size(), Vec2(20, 10));
+
+    const Bitmap bitmap = picture.Rasterise(200);
+    ASSERT_EQ(bitmap.size, IntVec2(200, 100));
+    EXPECT_NEAR(bitmap.pixels[50 * 200 + 99].r, 127, 2);
+    EXPECT_EQ(bitmap.pixels[50 * 200 + 100], Pixel{});
+    EXPECT_THROW(Picture("not a picture"), DataException);
+}
+
+TEST(Quads, ShiftedPictureWrapsAround) {
+    Quads quads;
+    AddShifted(quads, {{{0, 0}, {100, 100}}, {{0, 0}, {1, 1}}}, {-0.75f, 0});
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].area, (Rect{{0, 0}, {75, 100}}));
+    EXPECT_EQ(quads[0].uv, (Rect{{0.25f, 0}, {1, 1}}));
+    EXPECT_EQ(quads[1].uv, (Rect{{0, 0}, {0.25f, 1}}));
+}
+
+TEST(Quads, CroppingSlicesKeepsThePictureInPlace) {
+    Quads quads;
+    AddSliced(quads, {{{0, 0}, {128, 32}}, {{0, 0}, {1, 1}}}, {16, 0, 16, 0}, {0.25f, 0, 0.25f, 0});
+    Crop(quads, {{0, 0}, {64, 32}});
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].area.max.x, 16);
+    EXPECT_EQ(quads[0].uv.max.x, 0.25f);
+    EXPECT_EQ(quads[1].area.max.x, 64);
+    EXPECT_EQ(quads[1].uv.max.x, 0.5f);
+}
+
+} // namespace
+} // namespace Engine
