@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+struct HttpResponse {
+    /// 0 if no answer came.
+    int status = 0;
+    std::string body;
+    /// Why the request failed: no connection, a time-out, a broken transfer or a status of 400 or above.
+    std::string error;
+
+    bool IsSuccess() const { return error.empty(); }
+};
+
+/// Fetches web addresses without ever blocking a frame.
+class IHttpClient {
+public:
+    using Completion = std::function<void(HttpResponse)>;
+
+    virtual ~IHttpClient() = default;
+
+    /// Starts a request. Its completion is called once, by a later `Poll`, unless the client ends first.
+    virtual void Get(const std::string& url, std::chrono::milliseconds timeout, Completion completion) = 0;
+
+    /// Calls the completions of the requests that have ended.
+    virtual void Poll() = 0;
+};
+
+} // namespace Engine

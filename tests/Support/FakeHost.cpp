@@ -1,0 +1,81 @@
+#include "Support/FakeHost.h"
+
+#include "Engine/Audio/Waveform.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace Testing {
+
+void FakeHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, Completion completion) {
+    requestedUrls.push_back(url);
+    _pending.push_back({url, std::chrono::duration<float>(timeout).count(), std::move(completion)});
+}
+
+void FakeHttpClient::Poll() {
+    for (Request& request : std::exchange(_pending, {})) {
+        if (request.secondsLeft <= 0) {
+            request.completion({.error = "Request timeout"});
+        } else if (auto response = respond(request.url)) {
+            request.completion(std::move(*response));
+        } else {
+            _pending.push_back(std::move(request));
+        }
+    }
+}
+
+void FakeHttpClient::Advance(float seconds) {
+    for (Request& request : _pending) {
+        request.secondsLeft -= seconds;
+    }
+}
+
+VoiceId FakeSoundDevice::Play(std::shared_ptr<const Waveform> waveform, const VoiceSettings& settings) {
+    voices.push_back({std::move(waveform), settings});
+    return VoiceId(voices.size());
+}
+
+void FakeSoundDevice::Adjust(VoiceId voice, const VoiceSettings& settings) {
+    if (IsPlaying(voice)) {
+        voices[std::size_t(voice) - 1].settings = settings;
+    }
+}
+
+void FakeSoundDevice::Stop(VoiceId voice) {
+    if (IsPlaying(voice)) {
+        voices[std::size_t(voice) - 1].playing = false;
+    }
+}
+
+bool FakeSoundDevice::IsPlaying(VoiceId voice) const {
+    return voice != VoiceId::None && voices.at(std::size_t(voice) - 1).playing;
+}
+
+int FakeSoundDevice::PlayingCount() const {
+    return int(std::ranges::count_if(voices, &Voice::playing));
+}
+
+void FakeSoundDevice::Advance(float seconds) {
+    for (Voice& voice : voices) {
+        if (voice.playing && !paused) {
+            voice.position += seconds * voice.settings.pitch;
+            voice.playing = voice.settings.loop || voice.position < voice.waveform->Seconds();
+        }
+    }
+}
+
+void FakeSoundDevice::ChangeOutput() {
+    for (Voice& voice : voices) {
+        voice.playing = false;
+    }
+    _outputChanged = true;
+}
+
+void FakeHost::Advance(float seconds) {
+    machine.now += std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+    http.Advance(seconds);
+    sound.Advance(seconds);
+}
+
+} // namespace Testing
