@@ -55,11 +55,18 @@ FlatPass::TextureCopy::TextureCopy(const Texture& texture) {
 
 void FlatPass::TextureCopy::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (_revision != texture.revision) {
+    if (_revision == texture.revision) {
+        return;
+    }
+    const IntVec2 rows = texture.changedRows;
+    if (_revision == texture.revision - 1 && rows.x < rows.y) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture.pixels[std::size_t(rows.x) * texture.size.x]);
+    } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.pixels.data());
-        _revision = texture.revision;
     }
+    _revision = texture.revision;
 }
 
 FlatPass::FlatPass()

@@ -20,7 +20,7 @@ public:
         if (size != _size) {
             _size = size;
             Attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-            Attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+            Attach(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
         }
     }
 
@@ -58,7 +58,7 @@ struct GlRenderer::Passes {
     void DrawWorld(const DrawList& list) {
         buffer.Bind(list.screenSize);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         meshes.Draw(list);
         glDepthMask(GL_FALSE);

@@ -41,7 +41,7 @@ uniform vec4 shade;
 out vec4 pixel;
 
 void main() {
-    float lit = 0.55 * smoothstep(0.0, 0.3, sunGlintEdge.x) + 0.55 * sunGlintEdge.x;
+    float lit = 0.55 * smoothstep(-0.05, 0.3, sunGlintEdge.x) + 0.55 * sunGlintEdge.x;
     vec3 color = paint * mix(shade.rgb, sun.rgb, lit);
     color += (1.0 - color) * 0.6 * smoothstep(0.84, 0.99, sunGlintEdge.y);
     color *= mix(vec3(1.0), paint * 0.4 + 0.1, smoothstep(0.5, 0.95, sunGlintEdge.z));
@@ -99,31 +99,32 @@ void MeshPass::Draw(const DrawList& list) {
     _shaded.Set("shade", list.lighting.shade);
 
     for (const MeshDraw& draw : list.meshes) {
-        if (draw.outlineWidth <= 0) {
-            DrawPosed(_shaded, list, draw);
-        }
-    }
-    // An outline leaves no depth, so it comes after what it must cover, and its own mesh covers all but its rim.
-    for (const MeshDraw& draw : list.meshes) {
         if (draw.outlineWidth > 0) {
-            DrawOutline(list, draw);
+            DrawOutlined(list, draw);
+        } else {
             DrawPosed(_shaded, list, draw);
         }
     }
     glDisable(GL_CULL_FACE);
 }
 
-void MeshPass::DrawOutline(const DrawList& list, const MeshDraw& draw) {
+/// The mesh marks its pixels, and a swollen copy of it fills only the others.
+void MeshPass::DrawOutlined(const DrawList& list, const MeshDraw& draw) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawPosed(_shaded, list, draw);
+
     _outline.Use();
     _outline.Set("viewProjection", list.viewpoint.viewProjection);
     _outline.Set("screenSize", Vec2(list.screenSize));
     _outline.Set("reach", 2 * draw.outlineWidth / Vec2(list.screenSize));
     _outline.Set("color", draw.outlineColor);
-    glDepthMask(GL_FALSE);
+    glStencilFunc(GL_EQUAL, 0, 1);
     glDisable(GL_CULL_FACE);
     DrawPosed(_outline, list, draw);
     glEnable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void MeshPass::DrawPosed(const GlProgram& program, const DrawList& list, const MeshDraw& draw) {

@@ -17,7 +17,7 @@ private:
         explicit MeshCopy(const Engine::Mesh& mesh);
     };
 
-    void DrawOutline(const Engine::DrawList& list, const Engine::MeshDraw& draw);
+    void DrawOutlined(const Engine::DrawList& list, const Engine::MeshDraw& draw);
     void DrawPosed(const GlProgram& program, const Engine::DrawList& list, const Engine::MeshDraw& draw);
 
     GlProgram _shaded;

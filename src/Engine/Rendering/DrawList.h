@@ -15,9 +15,9 @@ struct Viewpoint {
 
 /// One sun, and the tint of what it does not reach.
 struct Lighting {
-    Vec3 towardsSun{-0.42f, 0.82f, -0.39f};
+    Vec3 towardsSun{-0.42f, 0.77f, -0.48f};
     Color sun{1, 1, 1};
-    Color shade{0.66f, 0.64f, 0.82f};
+    Color shade{0.76f, 0.7f, 0.86f};
     /// The colour of ground shadows; its alpha is their strength.
     Color shadow{0.1f, 0.16f, 0.25f, 0.35f};
 };

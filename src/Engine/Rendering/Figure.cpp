@@ -69,19 +69,22 @@ struct Setting {
     }
 };
 
+using Parts = std::vector<const ModelPart*>;
+
 class FigureBuilder {
 public:
     explicit FigureBuilder(int detail) : _detail(detail) { _figure.bones.emplace_back(); }
 
-    void AddCopies(const ModelPart& part, const Setting& setting) {
+    /// `guests` are the parts of those that use this one.
+    void AddCopies(const ModelPart& part, const Setting& setting, const Parts& guests = {}) {
         const Mat4 step = PoseMatrix(part.step, EulerRotation(part.stepTurn), Vec3(1));
         Mat4 offset(1);
         for (int copy = 0; copy < part.count; ++copy, offset *= step) {
-            Add(part, Placed(part, setting, offset));
+            Add(part, Placed(part, setting, offset), guests);
             if (part.mirror) {
                 Setting other = setting;
                 other.mirrored = !setting.mirrored;
-                Add(part, Placed(part, other, PoseMatrix(Vec3(0), NO_ROTATION, {-1, 1, 1}) * offset));
+                Add(part, Placed(part, other, PoseMatrix(Vec3(0), NO_ROTATION, {-1, 1, 1}) * offset), guests);
             }
         }
     }
@@ -135,7 +138,7 @@ private:
         return setting;
     }
 
-    void Add(const ModelPart& part, Setting setting) {
+    void Add(const ModelPart& part, Setting setting, Parts attachments) {
         const Vec3 color = Toned(part.color.value_or(setting.color), part.tone);
         setting.color = {color.r, color.g, color.b};
         setting.gloss = part.gloss.value_or(setting.gloss);
@@ -150,7 +153,7 @@ private:
             const Vec2 scale(glm::length(setting.pose[0]), glm::length(setting.pose[2]));
             _figure.shadows.push_back({setting.pose[3], Vec2(part.size.x, part.size.z) * scale});
         }
-        if ((part.shape == Shape::Ball || part.shape == Shape::Dome) && !setting.wrapping) {
+        if (part.size != Vec3(1) && !setting.wrapping) {
             setting.ball.radii = part.size;
         }
         if (part.shape == Shape::Ball && !setting.wrapping) {
@@ -159,7 +162,14 @@ private:
             _solids.push_back({glm::inverse(setting.pose * inner), setting.bone});
         }
         for (const ModelPart& attached : part.parts) {
-            AddCopies(attached, setting);
+            attachments.push_back(&attached);
+        }
+        if (part.use) {
+            AddCopies(*part.use, setting, attachments);
+            return;
+        }
+        for (const ModelPart* attached : attachments) {
+            AddCopies(*attached, setting);
         }
     }
 
@@ -206,7 +216,8 @@ private:
         const MeshVertex& a = _vertices[triangle[0]];
         const MeshVertex& b = _vertices[triangle[1]];
         const MeshVertex& c = _vertices[triangle[2]];
-        if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) < 0) {
+        if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) <
+            0) {
             std::swap(triangle[1], triangle[2]);
         }
         return triangle;

@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Shapes.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,8 @@ namespace Engine {
 ///
 /// A part that leaves its paint or its bone open has those of the part that it is attached to.
 struct ModelPart : Form {
-    /// Starts from the surface of the enclosing ball, so many degrees to the right and up from its front, with z
-    /// pointing away from it.
+    /// Starts from the surface of a ball of the `size` last given, so many degrees to the right and up from its
+    /// front, with z pointing away from it.
     std::optional<Vec2> on;
     /// With `on`: bends this part and its parts over the ball, as a face is painted on an egg.
     bool wrap = false;
@@ -40,6 +41,8 @@ struct ModelPart : Form {
     /// The bone that moves this part. The first part to name one gives it its pivot and its parent.
     std::string bone;
 
+    /// A shared model to attach. This part's `parts` are then attached to that model's root.
+    std::shared_ptr<const ModelPart> use;
     std::vector<ModelPart> parts;
 };
 
