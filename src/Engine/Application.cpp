@@ -1,0 +1,112 @@
+#include "Engine/Application.h"
+
+#include "Engine/Assets/Resources.h"
+#include "Engine/Core/Preferences.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Injection/Container.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Tasks/RoutineScheduler.h"
+#include "Engine/Tasks/TaskScheduler.h"
+#include "Engine/Tweens/TweenState.h"
+
+namespace Engine {
+
+Application::Application(ApplicationSettings settings) : _settings(std::move(settings)), _state(std::in_place) {
+    _current = this;
+    _outerLogOutput = Log::SetOutput([this](const LogEntry& entry) {
+        _outerLogOutput(entry);
+        if (!std::exchange(_isRaisingLogMessage, true)) {
+            Log::Guarded([&] { LogMessageReceived.Invoke(entry); });
+            _isRaisingLogMessage = false;
+        }
+    });
+    if (_settings.randomSeed) {
+        Random::Seed(*_settings.randomSeed);
+    }
+    Resources::Current().GetFiles().SetFolders(_settings.assetFolders);
+    Preferences::Current().Open(_settings.dataFolder / "Preferences.json");
+}
+
+Application::~Application() {
+    SetFocused(false);
+    SetPaused(true);
+    World::Current().SendQuit();
+    Log::Guarded([&] { Quitting.Invoke(); });
+
+    ClearScenesAndWork();
+    Container::Current().DisposeServices();
+    Resources::Current().DisableAll();
+    ClearScenesAndWork();
+    Log::Guarded([] { Preferences::Current().Save(); });
+
+    // The listeners are about to be freed.
+    Log::SetOutput(std::move(_outerLogOutput));
+    Container::Current().Clear();
+    World::Current().FreeTemplates();
+    Resources::Current().Clear();
+    _state.reset();
+    _current = nullptr;
+}
+
+void Application::ClearScenesAndWork() {
+    World::Current().DestroyAllScenes();
+    RunState<TaskScheduler>().Clear();
+    RunState<RoutineScheduler>().Clear();
+    RunState<TweenPlayer>().Clear();
+}
+
+Application& Application::Current() {
+    return _current ? *_current : throw InvalidOperationException("No application is running");
+}
+
+void Application::Launch(const std::string& contextTemplate, const std::string& firstScene) {
+    if (!contextTemplate.empty()) {
+        Container::Current().Install(Resources::Current().Load<SceneObject>(contextTemplate));
+    }
+    if (!firstScene.empty()) {
+        SceneLoader::Current().LoadNow(firstScene);
+    }
+    for (const Type* type : Type::Registered()) {
+        if (const auto hook = type->OwnMembers().startUpHook) {
+            Log::Guarded(hook);
+        }
+    }
+}
+
+void Application::RunFrame(float seconds) {
+    World& world = World::Current();
+    Time::BeginFrame(seconds);
+
+    Resources::Current().FinishRequests();
+    SceneLoader::Current().Advance();
+    world.RunStarts();
+
+    RunState<TaskScheduler>().Run(FramePhase::Update);
+    Container::Current().Tick();
+    world.RunUpdates();
+    RunState<TweenPlayer>().Run();
+    RunState<RoutineScheduler>().Run();
+
+    world.RunStarts();
+    world.RunLateUpdates();
+    RunState<TaskScheduler>().Run(FramePhase::EndOfFrame);
+    world.DestroyDoomed();
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(_isFocused, focused) != focused) {
+        World::Current().SendFocus(focused);
+        Log::Guarded([&] { FocusChanged.Invoke(focused); });
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(_isPaused, paused) != paused) {
+        World::Current().SendPause(paused);
+        Log::Guarded([&] { PauseChanged.Invoke(paused); });
+        Log::Guarded([] { Preferences::Current().Save(); });
+    }
+}
+
+} // namespace Engine

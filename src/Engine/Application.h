@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Engine/Core/Delegate.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Engine {
+
+struct ApplicationSettings {
+    std::string companyName;
+    std::string productName;
+    /// A file in an earlier folder hides one of the same name in a later one.
+    std::vector<std::filesystem::path> assetFolders;
+    /// Where saves and preferences are kept.
+    std::filesystem::path dataFolder;
+    /// With a seed and a fixed frame time, a run repeats exactly.
+    std::optional<std::uint32_t> randomSeed;
+};
+
+/// One run of the program, from launch to shutdown. The host makes one, feeds it events and asks it for frames.
+/// There is at most one at a time; nothing of it is left once it is destroyed.
+class Application {
+public:
+    explicit Application(ApplicationSettings settings);
+    /// Shuts down: focus lost, pause, quit; then the scene objects, the pending tasks and tweens, and the services.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static bool IsRunning() { return _current != nullptr; }
+
+    /// Starts the container from the installers on the context template, loads the first scene and runs the start-up
+    /// hooks. Either name may be empty. Throws if the assets or the bindings are broken.
+    void Launch(const std::string& contextTemplate, const std::string& firstScene);
+
+    /// An exception that escapes a callback is logged, and the frame goes on.
+    void RunFrame(float seconds);
+
+    bool IsFocused() const { return _isFocused; }
+    void SetFocused(bool focused);
+    bool IsPaused() const { return _isPaused; }
+    void SetPaused(bool paused);
+
+    const ApplicationSettings& Settings() const { return _settings; }
+
+    Signal<bool> FocusChanged;
+    Signal<bool> PauseChanged;
+    /// Raised at shutdown, after the components' quit callbacks.
+    Signal<> Quitting;
+    /// Raised for every log entry, except for those that its own listeners write.
+    Signal<const LogEntry&> LogMessageReceived;
+
+private:
+    static void ClearScenesAndWork();
+
+    static inline Application* _current = nullptr;
+
+    ApplicationSettings _settings;
+    std::optional<RunStateStore> _state;
+    Log::Output _outerLogOutput;
+    bool _isFocused = true;
+    bool _isPaused = false;
+    bool _isRaisingLogMessage = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Assets/Json.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace Engine {
+
+/// Finds the files below the asset folders and turns the JSON ones into complete documents:
+///
+/// - An object with "extends": "Path" is that document with the object's other members laid over it. Objects merge
+///   member by member, null takes a member out, and anything else replaces.
+/// - A text "$Path.member" is that member of that document, so that a shared value stands in one place.
+class AssetFiles {
+public:
+    /// A file in an earlier folder hides one of the same name in a later one.
+    void SetFolders(std::vector<std::filesystem::path> folders) { _folders = std::move(folders); }
+
+    /// Where the file with that name, ending included, lies.
+    std::optional<std::filesystem::path> Locate(const std::string& name);
+
+    /// The document "<path>.json". Throws `DataException` if it is missing or broken.
+    Json ReadDocument(const std::string& path);
+
+    /// The names of all files that were asked for and found.
+    const std::set<std::string>& Used() const { return _used; }
+
+private:
+    const Json& SharedDocument(const std::string& path, const std::string& askedFrom);
+    void Expand(Json& value, const std::string& file, const std::string& field);
+
+    std::vector<std::filesystem::path> _folders;
+    std::map<std::string, Json> _sharedDocuments;
+    std::set<std::string> _beingRead;
+    std::set<std::string> _used;
+};
+
+} // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Engine/Assets/Json.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Type.h"
+
+#include <optional>
+#include <span>
+
+namespace Engine {
+
+template <class T>
+struct Codec;
+
+/// The class of object that a reference field can hold.
+struct ReferenceKind {
+    const Type& type;
+    bool (*accepts)(const Object&);
+
+    template <class T>
+    static ReferenceKind Of() {
+        return {TypeOf<T>(), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+    }
+};
+
+/// How a kind of document writes down references to engine objects. Empty references never reach it.
+class IReferences {
+public:
+    virtual ~IReferences() = default;
+    virtual Object* Read(const DataReader& data, ReferenceKind kind) = 0;
+    virtual Json Write(const Object& object) = 0;
+};
+
+/// A place in a JSON document. Reading something else than what stands there throws a `DataException` that names
+/// the file and the field. It borrows the document.
+class DataReader {
+public:
+    enum class Rules {
+        /// Hand-written: a name that the class lacks is a typing mistake.
+        Asset,
+        /// Written by another version of the game: names match in any case, and unknown ones are ignored.
+        Record,
+    };
+
+    DataReader(const Json& json, std::string_view file, Rules rules, IReferences* references = nullptr)
+        : _json(&json), _file(file), _rules(rules), _references(references) {}
+
+    const Json& Value() const { return *_json; }
+    DataReader With(IReferences& references) const;
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    template <class T>
+    T As() const {
+        T value{};
+        Codec<T>::Read(*this, value);
+        return value;
+    }
+
+    bool Bool() const;
+    std::int64_t Integer(std::int64_t min, std::int64_t max) const;
+    double Number() const;
+    /// Null reads as the empty text.
+    const std::string& Text() const;
+    /// By name or by number.
+    int Enumerator(std::span<const std::string_view> names) const;
+    /// An array of that many numbers, or one number for all of them.
+    Vec4 Vector(int size) const;
+    /// "#rrggbb", "#rrggbbaa", or three or four numbers from 0 to 1.
+    Color GetColor() const;
+    Object* Reference(ReferenceKind kind) const;
+
+    /// Null reads as no elements.
+    std::vector<DataReader> Elements() const;
+    std::vector<std::pair<std::string, DataReader>> Members() const;
+    std::optional<DataReader> Find(std::string_view name) const;
+
+    /// The registered class of that name, which must be one that can be created and be a `base`.
+    const Type& ClassNamed(std::string_view name, const Type& base) const;
+    /// The class that this object's "class" member names.
+    const Type& Class(const Type& base) const;
+    /// Reads this object's members into the fields of an instance of the type. Absent fields keep their values.
+    void ReadFields(const Type& type, void* instance) const;
+
+private:
+    DataReader Child(const Json& json, std::string_view step) const;
+
+    const Json* _json;
+    std::string_view _file;
+    std::string _path;
+    Rules _rules;
+    IReferences* _references;
+};
+
+} // namespace Engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Engine/Assets/Codec.h"
+#include "Engine/Core/Type.h"
+#include "Engine/Injection/Resolver.h"
+
+#include <tuple>
+
+/// Makes a class and its direct bases known to the engine. Write it once, in the class's source file:
+///
+///     REGISTER_TYPE(Pickup, Engine::Behaviour, ICollectable);
+///
+/// A record that is only ever a field's value needs just its `Describe`.
+#define REGISTER_TYPE(...) REGISTER_TYPE_NUMBERED(__COUNTER__, __VA_ARGS__)
+#define REGISTER_TYPE_NUMBERED(number, ...) REGISTER_TYPE_AS(number, __VA_ARGS__)
+#define REGISTER_TYPE_AS(number, ...)                                                                                  \
+    [[maybe_unused]] static const bool registration##number = ::Engine::Detail::Register<__VA_ARGS__>()
+
+namespace Engine {
+
+/// What a class's `static void Describe(Fields<Class>&)` fills in. That one declaration serves loading, cloning,
+/// saving and injection. A base class describes its own members.
+template <class T>
+class Fields {
+public:
+    /// A member that is read from assets and saves, written to saves and copied into clones.
+    template <class Value, class Owner>
+    void Add(std::string name, Value Owner::*member) {
+        Own().fields.push_back({
+            std::move(name),
+            [member](void* owner, const DataReader& data) { Codec<Value>::Read(data, Self(owner).*member); },
+            [member](const void* owner, IReferences* references) {
+                return Codec<Value>::Write(static_cast<const T*>(owner)->*member, references);
+            },
+            [member](const void* from, void* to, const CloneMap& clones) {
+                Codec<Value>::Copy(static_cast<const T*>(from)->*member, Self(to).*member, clones);
+            },
+        });
+    }
+
+    /// Members that the container fills, in this order. `Resolver::Get` lists the types they can have. A member
+    /// function is called instead, with a dependency for each parameter.
+    template <class... Members>
+    void Inject(Members... members) {
+        (Own().injections.push_back(
+             [members](void* owner, Resolver& resolver) { InjectMember(Self(owner), members, resolver); }),
+         ...);
+    }
+
+    /// The container constructs the class with these dependencies.
+    template <class... Parameters>
+    void Constructor() {
+        Described()._create = [](Resolver* resolver) -> std::shared_ptr<void> {
+            if (!resolver) {
+                Described().ThrowNeedsContainer();
+            }
+            return std::apply(
+                [](auto&&... values) { return std::make_shared<T>(std::forward<decltype(values)>(values)...); },
+                std::tuple<Resolver::Result<Parameters>...>{resolver->Get<Parameters>()...});
+        };
+    }
+
+    /// A member function, with at most one parameter, that wired events and animation events can call by name.
+    template <class Result, class Owner, class... Parameter>
+        requires(sizeof...(Parameter) <= 1)
+    void Operation(std::string name, Result (Owner::*method)(Parameter...)) {
+        Own().operations.push_back(
+            {std::move(name), [method](void* owner, [[maybe_unused]] const DataReader& argument) {
+                 (Self(owner).*method)(argument.As<std::decay_t<Parameter>>()...);
+             }});
+    }
+
+    /// Called once the fields have been read or copied. Objects that they refer to may not be complete yet.
+    void AfterRead(void (T::*method)()) {
+        Own().afterRead = [method](void* owner) { (Self(owner).*method)(); };
+    }
+
+    /// Called before the fields are written or copied.
+    void BeforeWrite(void (T::*method)()) {
+        Own().beforeWrite = [method](void* owner) { (Self(owner).*method)(); };
+    }
+
+    /// Makes this asset class the one for files with that ending, such as ".wav". Call it once for each ending.
+    void FileFormat(std::string ending, void (T::*read)(const std::string& file)) {
+        Own().fileEndings.push_back(std::move(ending));
+        Own().readFile = [read](void* asset, const std::string& file) { (Self(asset).*read)(file); };
+    }
+
+    /// Runs once in each run of the application, after the first scene has loaded.
+    void StartUpHook(void (*hook)()) { Own().startUpHook = hook; }
+
+    /// Names direct bases. For class templates and header-only interfaces, which cannot use `REGISTER_TYPE`.
+    template <class... Bases>
+    void Extends() {
+        static_assert((std::is_base_of_v<Bases, T> && ...), "The class does not derive from a base that it names");
+        (Described()._bases.push_back(
+             {&Fields<Bases>::Complete(),
+              [](void* object) -> void* { return static_cast<Bases*>(static_cast<T*>(object)); }}),
+         ...);
+    }
+
+    /// The class's type, with its `Describe` applied.
+    static const Type& Complete() {
+        if constexpr (requires(Fields& fields) { T::Describe(fields); }) {
+            [[maybe_unused]] static const bool once = [] {
+                Fields fields;
+                T::Describe(fields);
+                return true;
+            }();
+        }
+        return Described();
+    }
+
+    template <class... Bases>
+    static void Register() {
+        Fields().Extends<Bases...>();
+        Complete();
+        if constexpr (std::is_default_constructible_v<T>) {
+            if (!Described()._create) {
+                Described()._create = [](Resolver*) -> std::shared_ptr<void> { return std::make_shared<T>(); };
+            }
+        }
+        Described().Register();
+    }
+
+private:
+    static Type& Described() { return const_cast<Type&>(TypeOf<T>()); }
+    static Type::Members& Own() { return Described()._members; }
+    static T& Self(void* owner) { return *static_cast<T*>(owner); }
+
+    template <class Value, class Owner>
+        requires std::is_object_v<Value>
+    static void InjectMember(T& owner, Value Owner::*member, Resolver& resolver) {
+        owner.*member = resolver.Get<Value>();
+    }
+
+    template <class Owner, class... Parameters>
+    static void InjectMember(T& owner, void (Owner::*method)(Parameters...), Resolver& resolver) {
+        std::apply([&](auto&&... values) { (owner.*method)(std::forward<decltype(values)>(values)...); },
+                   std::tuple<Resolver::Result<Parameters>...>{resolver.Get<Parameters>()...});
+    }
+};
+
+namespace Detail {
+
+template <class T, class... Bases>
+bool Register() {
+    Fields<T>::template Register<Bases...>();
+    return true;
+}
+
+} // namespace Detail
+} // namespace Engine

@@ -1,0 +1,65 @@
+#include "Engine/Core/Preferences.h"
+
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
+
+#include <utility>
+
+namespace Engine {
+
+Preferences& Preferences::Current() {
+    return RunState<Preferences>();
+}
+
+void Preferences::Open(std::filesystem::path file) {
+    _file = std::move(file);
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error)) {
+        return;
+    }
+    try {
+        Json values = Json::Parse(Files::Read(_file));
+        if (!values.IsObject()) {
+            throw DataException("not a JSON object");
+        }
+        _values = std::move(values);
+    } catch (const Exception& damage) {
+        const std::filesystem::path copy = Files::NameForDamaged(_file);
+        std::filesystem::rename(_file, copy, error);
+        Log::Error("{} is damaged ({}) and {}", _file.string(), damage.what(),
+                   error ? "could not be set aside" : "was set aside as " + copy.filename().string());
+    }
+}
+
+void Preferences::Save() {
+    if (_changed) {
+        Files::Replace(_file, _values.ToString(Json::Layout::Indented));
+        _changed = false;
+    }
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    _changed |= _values.Remove(key);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const Json* value = _values.Find(key);
+    return value && value->IsInteger() && std::in_range<int>(value->Integer()) ? static_cast<int>(value->Integer())
+                                                                               : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+    const Json* value = _values.Find(key);
+    return value && value->IsText() ? value->Text() : std::move(fallback);
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    if (const Json* old = _values.Find(key); !old || *old != value) {
+        _values.Set(key, std::move(value));
+        _changed = true;
+    }
+}
+
+} // namespace Engine

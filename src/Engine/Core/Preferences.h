@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Assets/Json.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+/// A small store of numbers and texts by key that lasts between runs. Changes reach the disk at `Save`, and when the
+/// application pauses or quits.
+class Preferences {
+public:
+    /// The running application's.
+    static Preferences& Current();
+
+    /// Reads the file. A damaged one is set aside with an error in the log, and the store starts empty.
+    void Open(std::filesystem::path file);
+    void Save();
+
+    bool HasKey(std::string_view key) const { return _values.Find(key) != nullptr; }
+    void DeleteKey(std::string_view key);
+
+    /// The fallback also stands in for a value of the other kind.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string fallback = "") const;
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+private:
+    void Set(std::string_view key, Json value);
+
+    std::filesystem::path _file;
+    Json _values = Json::Object();
+    bool _changed = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,141 @@
+#include "Engine/Core/Type.h"
+
+#include "Engine/Core/Exceptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+struct Catalogue {
+    // By address, because classes of the same name in two unnamed namespaces compare equal as `type_index`.
+    std::unordered_map<const std::type_info*, std::unique_ptr<Type>> known;
+    std::multimap<std::string, const Type*, std::less<>> registeredByShortName;
+    std::multimap<std::string, const Type*, std::less<>> registeredByFullName;
+};
+
+Catalogue& GetCatalogue() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+std::string ShortName(std::string_view fullName) {
+    std::size_t start = 0;
+    int templateDepth = 0;
+    for (std::size_t i = 0; i < fullName.size(); ++i) {
+        templateDepth += (fullName[i] == '<') - (fullName[i] == '>');
+        if (templateDepth == 0 && fullName[i] == ':') {
+            start = i + 1;
+        }
+    }
+    return std::string(fullName.substr(start));
+}
+
+} // namespace
+
+Type::Type(const std::type_info& type) : _fullName(Demangle(type.name())), _name(ShortName(_fullName)) {}
+
+const Type& Type::Of(const std::type_info& type) {
+    std::unique_ptr<Type>& entry = GetCatalogue().known[&type];
+    if (!entry) {
+        entry.reset(new Type(type));
+    }
+    return *entry;
+}
+
+const Type* Type::Find(std::string_view name) {
+    const Catalogue& catalogue = GetCatalogue();
+    const auto& names = catalogue.registeredByFullName.contains(name) ? catalogue.registeredByFullName
+                                                                      : catalogue.registeredByShortName;
+    const auto [first, last] = names.equal_range(name);
+    if (std::distance(first, last) > 1) {
+        throw ArgumentException("Several classes are named {}; use the full name, such as {}", name,
+                                first->second->FullName());
+    }
+    return first == last ? nullptr : first->second;
+}
+
+std::vector<const Type*> Type::Registered() {
+    std::vector<const Type*> types;
+    for (const auto& entry : GetCatalogue().registeredByFullName) {
+        types.push_back(entry.second);
+    }
+    return types;
+}
+
+void Type::Register() {
+    if (_isRegistered) {
+        throw InvalidOperationException("{} is registered twice", _fullName);
+    }
+    _isRegistered = true;
+    GetCatalogue().registeredByShortName.emplace(_name, this);
+    GetCatalogue().registeredByFullName.emplace(_fullName, this);
+}
+
+bool Type::IsInterface() const {
+    return _name.size() > 2 && _name[0] == 'I' && std::isupper(static_cast<unsigned char>(_name[1]));
+}
+
+const Type* Type::BaseClass() const {
+    const auto found = std::ranges::find_if(_bases, [](const Base& base) { return !base.type->IsInterface(); });
+    return found == _bases.end() ? nullptr : found->type;
+}
+
+std::vector<const Type*> Type::Interfaces() const {
+    std::vector<const Type*> interfaces;
+    const auto add = [&](const Type* type) {
+        if (type->IsInterface() && std::ranges::find(interfaces, type) == interfaces.end()) {
+            interfaces.push_back(type);
+        }
+    };
+    for (const Base& base : _bases) {
+        add(base.type);
+        std::ranges::for_each(base.type->Interfaces(), add);
+    }
+    return interfaces;
+}
+
+bool Type::Is(const Type& other) const {
+    return this == &other || std::ranges::any_of(_bases, [&](const Base& base) { return base.type->Is(other); });
+}
+
+void* Type::Cast(void* object, const Type& wanted) const {
+    if (this == &wanted) {
+        return object;
+    }
+    for (const Base& base : _bases) {
+        if (void* part = base.type->Cast(base.upcast(object), wanted)) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<void> Type::Create(Resolver* resolver) const {
+    if (!_create) {
+        throw InvalidOperationException("Cannot create a {}: {}", _fullName,
+                                        _isRegistered ? "it is abstract or declares no usable constructor"
+                                                      : "it is not registered; add REGISTER_TYPE to its source file");
+    }
+    return _create(resolver);
+}
+
+void Type::ThrowNeedsContainer() const {
+    throw InvalidOperationException("{} has constructor parameters, so only the container can create it", _fullName);
+}
+
+void Type::ForEachPart(void* object, const std::function<void(const Members&, void*)>& visit) const {
+    for (const Base& base : _bases) {
+        base.type->ForEachPart(base.upcast(object), visit);
+    }
+    visit(_members, object);
+}
+
+void AnyObject::ThrowNotA(const Type& wanted) const {
+    throw InvalidCastException("{} is not a {}", _type->FullName(), wanted.FullName());
+}
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine {
+
+/// A bound service that the container calls once as it starts, in binding order.
+class IStartUpCallback {
+public:
+    virtual ~IStartUpCallback() = default;
+    virtual void Initialize() = 0;
+};
+
+/// A bound service that the container calls once in every frame, in binding order.
+class ITickCallback {
+public:
+    virtual ~ITickCallback() = default;
+    virtual void Tick() = 0;
+};
+
+} // namespace Engine
