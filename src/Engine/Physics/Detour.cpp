@@ -48,4 +48,13 @@ Vec2 Detour::Steer(Vec2 step, std::span<const Vec2> obstacles) {
     return Vec2(0);
 }
 
+Vec2 Sidestep(Vec2 step, std::span<const Vec2> oncoming) {
+    Vec2 turned = step;
+    for (const Vec2 walker : oncoming) {
+        turned += Turned(walker, -QUARTER_TURN) * std::max(glm::dot(step, walker), 0.0f);
+    }
+    const float length = glm::length(turned);
+    return length > 0 ? turned * std::min(glm::length(step) / length, 1.0f) : turned;
+}
+
 } // namespace Engine

@@ -19,4 +19,8 @@ private:
     float _turn = 0;
 };
 
+/// The step turned away from the oncoming walkers that it runs into. Everyone keeps to the right, so two who meet never
+/// mirror each other, and a jam turns like a roundabout.
+Vec2 Sidestep(Vec2 step, std::span<const Vec2> oncoming);
+
 } // namespace Engine

@@ -84,24 +84,20 @@ public:
         const Vec2 direction = glm::normalize(OnGround(towardsOther));
         if (other.getLinearFactor().isZero()) {
             _obstacles.push_back(direction);
-        } else if (other._wantedVelocity.dot(_wantedVelocity) < 0 && _wantedVelocity.dot(towardsOther) > 0) {
-            // Going by their relative motion, two who meet always step aside in opposite directions.
-            const Vec2 left(-direction.y, direction.x);
-            _sidestep = glm::dot(OnGround(_wantedVelocity - other._wantedVelocity), left) > 0 ? left : -left;
+        } else if (glm::dot(other._heading, direction) < 0) {
+            _oncoming.push_back(direction);
         }
     }
 
     void Steer(float seconds) {
-        const Vec2 wanted = OnGround(_wantedVelocity);
-        const float speed = glm::length(wanted);
-        if (IsWalking() && speed > 0) {
-            const Vec2 heading = wanted / speed + _sidestep;
-            const Vec2 step = heading * (speed * seconds / std::max(glm::length(heading), 1.0f));
-            const Vec2 velocity = _detour.Steer(step, _obstacles) / seconds;
+        _heading = Vec2(0);
+        if (IsWalking()) {
+            _heading = _detour.Steer(OnGround(_wantedVelocity) * seconds, _obstacles);
+            const Vec2 velocity = Sidestep(_heading, _oncoming) / seconds;
             setLinearVelocity({velocity.x, _wantedVelocity.y(), velocity.y});
         }
         _obstacles.clear();
-        _sidestep = Vec2(0);
+        _oncoming.clear();
     }
 
 private:
@@ -112,7 +108,8 @@ private:
     std::unique_ptr<btConvexShape> _shape;
     btVector3 _wantedVelocity{0, 0, 0};
     std::vector<Vec2> _obstacles;
-    Vec2 _sidestep{0};
+    std::vector<Vec2> _oncoming;
+    Vec2 _heading{0};
     Detour _detour;
 };
 
