@@ -1,0 +1,101 @@
+#include "Desktop/Window.h"
+
+#include "Engine/Core/Exceptions.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+
+using namespace Engine;
+
+namespace Desktop {
+namespace {
+
+constexpr IntVec2 PREFERRED_SIZE{540, 960};
+constexpr IntVec2 MINIMUM_SIZE{180, 180};
+
+/// Left free for the title bar, on a display that is too small for the preferred size.
+constexpr int FRAME_ALLOWANCE = 48;
+
+IntVec2 OpeningSize() {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || (room.w >= PREFERRED_SIZE.x && room.h >= PREFERRED_SIZE.y)) {
+        return PREFERRED_SIZE;
+    }
+    const int height = std::min(room.h - FRAME_ALLOWANCE, room.w * PREFERRED_SIZE.y / PREFERRED_SIZE.x);
+    return {height * PREFERRED_SIZE.x / PREFERRED_SIZE.y, height};
+}
+
+SDL_Window* OpenWindow(const std::string& title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    // The renderer has a multisampled buffer with depth of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const IntVec2 size = OpeningSize();
+    SDL_Window* const window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                                size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        throw InvalidOperationException("Cannot open a window for OpenGL ES 3: {}", SDL_GetError());
+    }
+    return window;
+}
+
+/// SDL's last resort is a driver that shows nothing, which is right only for someone who has asked for it.
+bool HasFallenBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL turns SIGINT and SIGTERM into a quit event, but not a SIGINT that a script starts the program with ignored.
+    std::signal(SIGINT, SIG_DFL);
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || HasFallenBackToNoDisplay()) {
+        SDL_Quit();
+        throw InvalidOperationException("There is no display to open a window on.");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title)
+    : _window(OpenWindow(title), SDL_DestroyWindow), _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (!_context) {
+        throw InvalidOperationException("The graphics driver has no OpenGL ES 3: {}", SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(_window.get(), MINIMUM_SIZE.x, MINIMUM_SIZE.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+IntVec2 Window::Size() const {
+    IntVec2 size{0};
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+IntVec2 Window::PixelSize() const {
+    IntVec2 size{0};
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_window.get());
+}
+
+} // namespace Desktop

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Desktop {
+
+/// The game's resizable, phone-shaped window, with an OpenGL ES 3 context that is current for all of its life.
+class Window {
+public:
+    /// Throws `InvalidOperationException` where there is no display or no driver.
+    explicit Window(const std::string& title);
+
+    /// In the desktop's units, which mouse events use too.
+    Engine::IntVec2 Size() const;
+    /// Larger than `Size` on a dense display.
+    Engine::IntVec2 PixelSize() const;
+
+    /// Shows what has been drawn.
+    void Present();
+
+private:
+    /// Holds the connection to the display.
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+} // namespace Desktop
