@@ -1,5 +1,6 @@
 #include "Desktop/OpenAlDevice.h"
 
+#include "Desktop/MutedStandardError.h"
 #include "Engine/Audio/Waveform.h"
 #include "Engine/Core/Log.h"
 
@@ -26,6 +27,11 @@ constexpr std::array<ALCint, 7> RECORDING_FORMAT = {ALC_FORMAT_CHANNELS_SOFT,
                                                     ALC_FREQUENCY,
                                                     OpenAlDevice::RECORDING_RATE,
                                                     0};
+
+ALCdevice* OpenSpeakers() {
+    const MutedStandardError muted;
+    return alcOpenDevice(nullptr);
+}
 
 void Apply(ALuint source, const VoiceSettings& settings) {
     const float pan = std::clamp(settings.pan, -1.0f, 1.0f);
@@ -96,7 +102,7 @@ OpenAlDevice::~OpenAlDevice() = default;
 std::unique_ptr<OpenAlDevice::Connection> OpenAlDevice::Connect(Output output) {
     const bool recording = output == Output::Memory;
     auto connection = std::make_unique<Connection>();
-    connection->device.reset(recording ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    connection->device.reset(recording ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers());
     if (connection->device) {
         connection->context.reset(
             alcCreateContext(connection->device.get(), recording ? RECORDING_FORMAT.data() : nullptr));

@@ -1,5 +1,6 @@
 #include "Desktop/Window.h"
 
+#include "Desktop/MutedStandardError.h"
 #include "Engine/Core/Exceptions.h"
 
 #include <SDL.h>
@@ -38,8 +39,9 @@ SDL_Window* OpenWindow(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const IntVec2 size = OpeningSize();
-    SDL_Window* const window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                                size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* const window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         throw InvalidOperationException("Cannot open a window for OpenGL ES 3: {}", SDL_GetError());
     }
@@ -63,6 +65,7 @@ Window::Video::Video() {
     // SDL turns SIGINT and SIGTERM into a quit event, but not a SIGINT that a script starts the program with ignored.
     std::signal(SIGINT, SIG_DFL);
 
+    const MutedStandardError muted;
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || HasFallenBackToNoDisplay()) {
         SDL_Quit();
         throw InvalidOperationException("There is no display to open a window on.");
@@ -74,7 +77,8 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title)
-    : _window(OpenWindow(title), SDL_DestroyWindow), _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    : _window(OpenWindow(title), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) {
         throw InvalidOperationException("The graphics driver has no OpenGL ES 3: {}", SDL_GetError());
     }

@@ -3,7 +3,10 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Preferences.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Host/IHttpClient.h"
+#include "Engine/Host/ISoundDevice.h"
 #include "Engine/Injection/Container.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Tasks/RoutineScheduler.h"
@@ -12,7 +15,8 @@
 
 namespace Engine {
 
-Application::Application(ApplicationSettings settings) : _settings(std::move(settings)), _state(std::in_place) {
+Application::Application(ApplicationSettings settings, Host host)
+    : _settings(std::move(settings)), _host(host), _state(std::in_place) {
     _current = this;
     _outerLogOutput = Log::SetOutput([this](const LogEntry& entry) {
         _outerLogOutput(entry);
@@ -77,10 +81,13 @@ void Application::Launch(const std::string& contextTemplate, const std::string& 
 void Application::RunFrame(float seconds) {
     World& world = World::Current();
     Time::BeginFrame(seconds);
+    PollHost();
 
     Resources::Current().FinishRequests();
     SceneLoader::Current().Advance();
     world.RunStarts();
+
+    RunState<PhysicsWorld>().Step(Time::DeltaTime());
 
     RunState<TaskScheduler>().Run(FramePhase::Update);
     Container::Current().Tick();
@@ -92,6 +99,13 @@ void Application::RunFrame(float seconds) {
     world.RunLateUpdates();
     RunState<TaskScheduler>().Run(FramePhase::EndOfFrame);
     world.DestroyDoomed();
+}
+
+void Application::PollHost() {
+    _host.http.Poll();
+    if (_host.sound.Poll()) {
+        Log::Guarded([&] { AudioConfigurationChanged.Invoke(true); });
+    }
 }
 
 void Application::SetFocused(bool focused) {

@@ -3,6 +3,8 @@
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunState.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Host/IMachine.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,7 +26,7 @@ struct ApplicationSettings {
 /// There is at most one at a time; nothing of it is left once it is destroyed.
 class Application {
 public:
-    explicit Application(ApplicationSettings settings);
+    Application(ApplicationSettings settings, Host host);
     /// Shuts down: focus lost, pause, quit; then the scene objects, the pending tasks and tweens, and the services.
     ~Application();
     Application(const Application&) = delete;
@@ -46,22 +48,37 @@ public:
     void SetPaused(bool paused);
 
     const ApplicationSettings& Settings() const { return _settings; }
+    const Host& GetHost() const { return _host; }
+    IMachine& Machine() const { return _host.machine; }
+
+    /// The frames a second that the host aims at; 0 or less sets no limit.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+    void SetRunInBackground(bool run) { _runsInBackground = run; }
+    /// False while it is paused or without focus, unless it runs in the background.
+    bool WantsFrames() const { return _runsInBackground || (_isFocused && !_isPaused); }
 
     Signal<bool> FocusChanged;
     Signal<bool> PauseChanged;
     /// Raised at shutdown, after the components' quit callbacks.
     Signal<> Quitting;
+    /// The sound output has changed, which ends every sound. The flag says whether it is another device.
+    Signal<bool> AudioConfigurationChanged;
     /// Raised for every log entry, except for those that its own listeners write.
     Signal<const LogEntry&> LogMessageReceived;
 
 private:
+    void PollHost();
     static void ClearScenesAndWork();
 
     static inline Application* _current = nullptr;
 
     ApplicationSettings _settings;
+    Host _host;
     std::optional<RunStateStore> _state;
     Log::Output _outerLogOutput;
+    int _targetFrameRate = 60;
+    bool _runsInBackground = false;
     bool _isFocused = true;
     bool _isPaused = false;
     bool _isRaisingLogMessage = false;

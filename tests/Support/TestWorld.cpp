@@ -14,13 +14,14 @@ TestWorld::~TestWorld() = default;
 
 void TestWorld::Restart(const std::string& contextTemplate, const std::string& firstScene) {
     Quit();
-    _application.emplace(Engine::ApplicationSettings{
+    const Engine::ApplicationSettings settings{
         .companyName = "Ostrel",
         .productName = "Wumblets",
         .assetFolders = {_assets.Path(), SourceFolder() / "assets"},
         .dataFolder = _data.Path(),
         .randomSeed = _seed,
-    });
+    };
+    _application.emplace(settings, _host.AsHost());
     _application->Launch(contextTemplate, firstScene);
 }
 
@@ -41,6 +42,7 @@ void TestWorld::SetTimeScale(float scale) {
 
 void TestWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        _host.Advance(_frameTime);
         _application->RunFrame(_frameTime);
     }
 }

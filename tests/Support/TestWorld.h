@@ -4,6 +4,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Injection/Container.h"
 #include "Support/CapturedLog.h"
+#include "Support/FakeHost.h"
 #include "Support/Folders.h"
 
 namespace Testing {
@@ -17,6 +18,8 @@ public:
 
     Engine::Application& App() { return *_application; }
     Engine::Container& GetContainer() { return Engine::Container::Current(); }
+    /// Stays the same across restarts.
+    FakeHost& Host() { return _host; }
     CapturedLog& Log() { return _log; }
     const TemporaryFolder& Data() const { return _data; }
 
@@ -56,6 +59,7 @@ private:
     std::string WriteNextAsset(std::string_view json);
 
     CapturedLog _log;
+    FakeHost _host;
     TemporaryFolder _data;
     TemporaryFolder _assets;
     std::uint32_t _seed;

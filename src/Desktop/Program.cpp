@@ -1,0 +1,112 @@
+#include "Desktop/Program.h"
+
+#include "Desktop/FramePacer.h"
+#include "Desktop/InputEvents.h"
+#include "Engine/Core/Exceptions.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+using namespace Engine;
+
+namespace Desktop {
+namespace {
+
+/// A signal that another thread receives does not end a wait for events, so the wait is broken off this often.
+constexpr int SIGNAL_CHECK_MILLISECONDS = 200;
+
+std::filesystem::path TakeFolder(char* path, std::string_view purpose) {
+    const std::unique_ptr<char, decltype(&SDL_free)> owned(path, SDL_free);
+    if (!owned) {
+        throw IOException("There is no {} folder: {}", purpose, SDL_GetError());
+    }
+    return owned.get();
+}
+
+ApplicationSettings SettingsFor(const std::string& companyName, const std::string& productName) {
+    return {
+        .companyName = companyName,
+        .productName = productName,
+        .assetFolders = {TakeFolder(SDL_GetBasePath(), "program") / "assets"},
+        .dataFolder = TakeFolder(SDL_GetPrefPath(companyName.c_str(), productName.c_str()), "data"),
+    };
+}
+
+} // namespace
+
+Program::Program(const std::string& companyName, const std::string& productName)
+    : _window(productName), _application(SettingsFor(companyName, productName), {_machine, _http, _sound}) {}
+
+void Program::Run() {
+    FramePacer pacer(FramePacer::Clock::now());
+    for (HandleEvents(); !_quitRequested; HandleEvents()) {
+        if (!_application.WantsFrames()) {
+            RestInBackground();
+            pacer = FramePacer(FramePacer::Clock::now());
+            continue;
+        }
+        _application.RunFrame(pacer.BeginFrame(FramePacer::Clock::now()));
+        Draw();
+        std::this_thread::sleep_until(pacer.EndFrame(FramePacer::Clock::now(), _application.TargetFrameRate()));
+    }
+}
+
+void Program::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Handle(event);
+    }
+}
+
+void Program::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        _quitRequested = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+        Handle(event.window);
+    } else if (_application.WantsFrames()) {
+        FeedInput(event, _window.Size(), _window.PixelSize(), RunState<Input>());
+    }
+}
+
+void Program::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        RunState<Input>().ReleaseAll();
+        _application.SetFocused(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _application.SetFocused(true); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        RunState<Input>().ReleaseAll();
+        _application.SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: _application.SetPaused(false); break;
+    default: break;
+    }
+}
+
+void Program::RestInBackground() {
+    _sound.SetPaused(true);
+    while (!_quitRequested && !_application.WantsFrames()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, SIGNAL_CHECK_MILLISECONDS)) {
+            Handle(event);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                Draw();
+            }
+        }
+    }
+    _sound.SetPaused(false);
+}
+
+void Program::Draw() {
+    if (_application.IsPaused()) {
+        return;
+    }
+    _drawList.screenSize = _window.PixelSize();
+    _renderer.Draw(_drawList);
+    _window.Present();
+}
+
+} // namespace Desktop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Desktop/CurlHttpClient.h"
+#include "Desktop/DesktopMachine.h"
+#include "Desktop/OpenAlDevice.h"
+#include "Desktop/Rendering/GlRenderer.h"
+#include "Desktop/Window.h"
+#include "Engine/Application.h"
+#include "Engine/Rendering/DrawList.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace Desktop {
+
+/// An application in a window, with the desktop's devices. It finds its assets beside the executable.
+class Program {
+public:
+    /// Throws where there is no display, no OpenGL ES 3 or no data folder.
+    Program(const std::string& companyName, const std::string& productName);
+
+    Engine::Application& App() { return _application; }
+
+    /// Runs frames until the window is closed or the process is asked to end.
+    void Run();
+
+private:
+    void HandleEvents();
+    void Handle(const SDL_Event& event);
+    void Handle(const SDL_WindowEvent& event);
+    void RestInBackground();
+    void Draw();
+
+    Window _window;
+    GlRenderer _renderer;
+    DesktopMachine _machine;
+    CurlHttpClient _http;
+    OpenAlDevice _sound;
+    Engine::Application _application;
+    Engine::DrawList _drawList;
+    bool _quitRequested = false;
+};
+
+} // namespace Desktop

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Engine/Host/IHttpClient.h"
+#include "Engine/Tasks/Task.h"
+
+namespace Engine::Http {
+
+/// Completes in the update phase of a later frame. A failed request is a result like any other.
+Task<HttpResponse> Get(std::string url, std::chrono::milliseconds timeout);
+
+} // namespace Engine::Http
