@@ -3,6 +3,8 @@
 #include "Desktop/FramePacer.h"
 #include "Desktop/InputEvents.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Rendering/Frame.h"
+#include "Engine/Rendering/Screen.h"
 
 #include <SDL.h>
 
@@ -56,6 +58,7 @@ void Program::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Handle(event);
     }
+    Screen::SetSize(_window.PixelSize());
 }
 
 void Program::Handle(const SDL_Event& event) {
@@ -93,6 +96,7 @@ void Program::RestInBackground() {
         if (SDL_WaitEventTimeout(&event, SIGNAL_CHECK_MILLISECONDS)) {
             Handle(event);
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                Screen::SetSize(_window.PixelSize());
                 Draw();
             }
         }
@@ -104,8 +108,7 @@ void Program::Draw() {
     if (_application.IsPaused()) {
         return;
     }
-    _drawList.screenSize = _window.PixelSize();
-    _renderer.Draw(_drawList);
+    _renderer.Draw(BuildDrawList());
     _window.Present();
 }
 

@@ -6,7 +6,6 @@
 #include "Desktop/Rendering/GlRenderer.h"
 #include "Desktop/Window.h"
 #include "Engine/Application.h"
-#include "Engine/Rendering/DrawList.h"
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -37,7 +36,6 @@ private:
     CurlHttpClient _http;
     OpenAlDevice _sound;
     Engine::Application _application;
-    Engine::DrawList _drawList;
     bool _quitRequested = false;
 };
 

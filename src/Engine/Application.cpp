@@ -1,11 +1,13 @@
 #include "Engine/Application.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Preferences.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Host/IHttpClient.h"
 #include "Engine/Host/ISoundDevice.h"
 #include "Engine/Injection/Container.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Scene/World.h"
@@ -94,6 +96,8 @@ void Application::RunFrame(float seconds) {
     world.RunUpdates();
     RunState<TweenPlayer>().Run();
     RunState<RoutineScheduler>().Run();
+    Animator::AdvanceAll();
+    ParticleSystem::AdvanceAll();
 
     world.RunStarts();
     world.RunLateUpdates();

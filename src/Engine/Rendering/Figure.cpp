@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Figure.h"
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Rendering/Model.h"
 
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -32,7 +32,7 @@ struct Figure {
     std::optional<int> FindBone(std::string_view name) const;
 };
 
-/// Leaves out the triangles that lie within a ball of the same bone. Throws `ArgumentException` for a faulty part.
+/// Leaves out the triangles that lie within a ball of the same bone. Throws `ArgumentException` for too many bones.
 Figure BuildFigure(const ModelPart& root, int detail = 1);
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace Engine {
 
@@ -28,6 +29,9 @@ struct FlatList {
     std::vector<FlatVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<FlatBatch> batches;
+
+    /// Adds a polygon of one colour, as the triangles that fan out from its first corner.
+    void AddFan(std::span<const Vec3> corners, Color color);
 };
 
 } // namespace Engine

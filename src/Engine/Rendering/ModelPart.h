@@ -1,17 +1,22 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Rendering/Shapes.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace Engine {
 
+class Model;
+
 /// One form of a model, placed and painted, with the parts that are attached to it.
 ///
 /// A part that leaves its paint or its bone open has those of the part that it is attached to.
 struct ModelPart : Form {
+    static void Describe(Fields<ModelPart>& fields);
+    void Check();
+
     /// Starts from the surface of a ball of the `size` last given, so many degrees to the right and up from its
     /// front, with z pointing away from it.
     std::optional<Vec2> on;
@@ -42,7 +47,7 @@ struct ModelPart : Form {
     std::string bone;
 
     /// A shared model to attach. This part's `parts` are then attached to that model's root.
-    std::shared_ptr<const ModelPart> use;
+    Ref<Model> use;
     std::vector<ModelPart> parts;
 };
 

@@ -1,7 +1,5 @@
 #include "Engine/Rendering/Shapes.h"
 
-#include "Engine/Core/Exceptions.h"
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -229,19 +227,9 @@ Surface Faceted(const Surface& smooth) {
     return surface;
 }
 
-void Check(const Form& form) {
-    if (form.sides < 3 || form.rings < 1) {
-        throw ArgumentException("A shape needs at least 3 sides and 1 ring");
-    }
-    if ((form.shape == Shape::Lathe && form.points.size() < 2) || (form.shape == Shape::Tube && form.path.size() < 2)) {
-        throw ArgumentException("A lathe's points and a tube's path need at least 2 entries");
-    }
-}
-
 } // namespace
 
 Surface Tessellate(const Form& form, int detail) {
-    Check(form);
     Surface surface = Unstretched(form, detail);
     // A box is made at its size, so that its edges stay round.
     const Vec3 stretch = form.shape == Shape::Box ? Vec3(1) : form.size;

@@ -60,7 +60,7 @@ struct Surface {
     std::vector<std::uint32_t> indices;
 };
 
-/// `detail` multiplies the corners of every curve. Throws `ArgumentException` for a form with too few points.
+/// `detail` multiplies the corners of every curve.
 Surface Tessellate(const Form& form, int detail);
 
 } // namespace Engine

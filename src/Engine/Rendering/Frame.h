@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Rendering/DrawList.h"
+
+namespace Engine {
+
+/// Everything that the scenes show now, at the screen's size. The list holds until the next call.
+const DrawList& BuildDrawList();
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#include "Engine/Rendering/Model.h"
+
+#include "Engine/Core/Fields.h"
+
+namespace Engine {
+
+REGISTER_TYPE(Model, Asset, ModelPart);
+
+void ModelPart::Describe(Fields<ModelPart>& fields) {
+    fields.Add("shape", &ModelPart::shape);
+    fields.Add("size", &ModelPart::size);
+    fields.Add("radius", &ModelPart::radius);
+    fields.Add("sides", &ModelPart::sides);
+    fields.Add("rings", &ModelPart::rings);
+    fields.Add("sharp", &ModelPart::sharp);
+    fields.Add("faceted", &ModelPart::faceted);
+    fields.Add("points", &ModelPart::points);
+    fields.Add("path", &ModelPart::path);
+    fields.Add("on", &ModelPart::on);
+    fields.Add("wrap", &ModelPart::wrap);
+    fields.Add("at", &ModelPart::at);
+    fields.Add("turn", &ModelPart::turn);
+    fields.Add("scale", &ModelPart::scale);
+    fields.Add("mirror", &ModelPart::mirror);
+    fields.Add("count", &ModelPart::count);
+    fields.Add("step", &ModelPart::step);
+    fields.Add("stepTurn", &ModelPart::stepTurn);
+    fields.Add("color", &ModelPart::color);
+    fields.Add("tone", &ModelPart::tone);
+    fields.Add("lowColor", &ModelPart::lowColor);
+    fields.Add("gloss", &ModelPart::gloss);
+    fields.Add("glow", &ModelPart::glow);
+    fields.Add("ink", &ModelPart::ink);
+    fields.Add("bone", &ModelPart::bone);
+    fields.Add("use", &ModelPart::use);
+    fields.Add("parts", &ModelPart::parts);
+    fields.AfterRead(&ModelPart::Check);
+}
+
+void ModelPart::Check() {
+    if (sides < 3 || rings < 1) {
+        throw DataException("a shape needs at least 3 sides and 1 ring");
+    }
+    if ((shape == Shape::Lathe && points.size() < 2) || (shape == Shape::Tube && path.size() < 2)) {
+        throw DataException("a lathe's points and a tube's path need at least 2 entries");
+    }
+}
+
+const Figure& Model::GetFigure() const {
+    if (!_figure) {
+        _figure = BuildFigure(*this);
+    }
+    return *_figure;
+}
+
+} // namespace Engine
