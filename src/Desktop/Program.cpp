@@ -67,19 +67,19 @@ void Program::Handle(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT) {
         Handle(event.window);
     } else if (_application.WantsFrames()) {
-        FeedInput(event, _window.Size(), _window.PixelSize(), RunState<Input>());
+        FeedInput(event, _window.Size(), _window.PixelSize(), Input::Current());
     }
 }
 
 void Program::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        RunState<Input>().ReleaseAll();
+        Input::Current().ReleaseAll();
         _application.SetFocused(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: _application.SetFocused(true); break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        RunState<Input>().ReleaseAll();
+        Input::Current().ReleaseAll();
         _application.SetPaused(true);
         break;
     case SDL_WINDOWEVENT_SHOWN:

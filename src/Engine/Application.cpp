@@ -7,6 +7,7 @@
 #include "Engine/Host/IHttpClient.h"
 #include "Engine/Host/ISoundDevice.h"
 #include "Engine/Injection/Container.h"
+#include "Engine/Input/PointerDispatcher.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -14,6 +15,7 @@
 #include "Engine/Tasks/RoutineScheduler.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Tweens/TweenState.h"
+#include "Engine/Widgets/Canvas.h"
 
 namespace Engine {
 
@@ -84,6 +86,8 @@ void Application::RunFrame(float seconds) {
     World& world = World::Current();
     Time::BeginFrame(seconds);
     PollHost();
+    Input::Current().BeginFrame();
+    RunState<PointerDispatcher>().Dispatch(Input::Current().Actions());
 
     Resources::Current().FinishRequests();
     SceneLoader::Current().Advance();
@@ -103,6 +107,7 @@ void Application::RunFrame(float seconds) {
     world.RunLateUpdates();
     RunState<TaskScheduler>().Run(FramePhase::EndOfFrame);
     world.DestroyDoomed();
+    Canvas::LayOutAll();
 }
 
 void Application::PollHost() {

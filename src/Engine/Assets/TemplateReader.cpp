@@ -40,7 +40,7 @@ TemplateReader::TemplateReader(const DataReader& document, const std::string& na
 
 SceneObject& TemplateReader::CreateObject(const DataReader& data, const std::string& name, SceneObject* parent) {
     const auto components = MembersOf(data, "components");
-    const Type* transformClass = &TypeOf<Transform>();
+    const Type* transformClass = parent ? &TypeOf(parent->GetTransform()) : &TypeOf<Transform>();
     for (const auto& [key, fields] : components) {
         if (const Type& type = ComponentClass(key, fields); type.Is(TypeOf<Transform>())) {
             transformClass = &type;

@@ -13,7 +13,8 @@ class SceneObject;
 ///       "components": { "Class": { fields... }, "Class#2": { ... } },
 ///       "children": { "Name": { ... } } }
 ///
-/// with every member optional. A component derived from `Transform` takes the plain one's place.
+/// with every member optional. A component derived from `Transform` takes the plain one's place, and its class
+/// is that of the children's too unless they name another.
 ///
 /// A reference into the tree is "@Panel/Title". The path is tried from the component's own object, then from each
 /// of its ancestors, and the nearest object that fits the field wins; "@" alone is the nearest of these itself.

@@ -1,12 +1,17 @@
 #include "Engine/Input/Input.h"
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/RunState.h"
 
 #include <algorithm>
 
 namespace Engine {
 
 using Kind = PointerAction::Kind;
+
+Input& Input::Current() {
+    return RunState<Input>();
+}
 
 void Input::Press(PointerId pointer, Vec2 position) {
     if (FindPress(pointer) != _presses.end() || (!_multiTouch && !_presses.empty()) || IsCovered(position)) {

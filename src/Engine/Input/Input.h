@@ -27,6 +27,9 @@ struct PointerAction {
 /// What the player's hands are doing. The host feeds it; positions are in pixels from the bottom left corner.
 class Input {
 public:
+    /// The running application's.
+    static Input& Current();
+
     void Press(PointerId pointer, Vec2 position);
     void Move(PointerId pointer, Vec2 position);
     void Release(PointerId pointer, Vec2 position);

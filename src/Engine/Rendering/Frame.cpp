@@ -6,6 +6,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/Sun.h"
+#include "Engine/Widgets/WidgetPainter.h"
 
 namespace Engine {
 
@@ -22,11 +23,14 @@ const DrawList& BuildDrawList() {
         for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
             renderer->Draw(list);
         }
+        DrawWorldSprites(list);
         for (const ParticleSystem* system : ParticleSystem::Enabled()) {
             system->Draw(list);
         }
+        DrawWorldCanvases(list);
         DebugLines::Draw(list);
     }
+    DrawScreenCanvases(list);
     return list;
 }
 

@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -63,16 +65,50 @@ Bitmap Shrink(const Bitmap& source, int width) {
     return small;
 }
 
+/// The numbers in an attribute of the SVG's root element.
+std::vector<float> RootAttribute(const std::string& svg, const std::string& name) {
+    const std::size_t root = svg.find("<svg");
+    for (auto at = svg.find(name + '=', root); at < svg.find('>', root); at = svg.find(name + '=', at + 1)) {
+        if (std::isspace(static_cast<unsigned char>(svg[at - 1]))) {
+            std::istringstream value(svg.substr(at + name.size() + 2));
+            return {std::istream_iterator<float>(value), {}};
+        }
+    }
+    return {};
+}
+
+Vec2 SvgSize(const std::string& svg) {
+    const auto width = RootAttribute(svg, "width"), height = RootAttribute(svg, "height");
+    if (width.size() == 1 && height.size() == 1) {
+        return {width[0], height[0]};
+    }
+    const auto box = RootAttribute(svg, "viewBox");
+    return box.size() == 4 ? Vec2(box[2], box[3]) : Vec2(0);
+}
+
+Insets SvgBorder(const std::string& svg) {
+    switch (const auto sides = RootAttribute(svg, "data-border"); sides.size()) {
+    case 0: return {};
+    case 1: return Insets::From(Vec4(sides[0]));
+    case 4: return {sides[0], sides[1], sides[2], sides[3]};
+    default: throw DataException("data-border takes one number or four");
+    }
+}
+
 } // namespace
 
 Picture::Picture(std::string content) : _content(std::move(content)) {
     const Stream stream = Open(_content);
     _scalable = IMG_isSVG(stream.get()) != 0;
-    const Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
-    if (!surface || surface->w == 0 || surface->h == 0) {
-        throw DataException("Not an SVG or PNG picture: {}", SDL_GetError());
+    if (_scalable) {
+        _size = SvgSize(_content);
+        _border = SvgBorder(_content);
+    } else if (const Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface); surface) {
+        _size = {surface->w, surface->h};
     }
-    _size = {surface->w, surface->h};
+    if (_size.x <= 0 || _size.y <= 0) {
+        throw DataException("Neither a PNG picture nor an SVG that states its size");
+    }
 }
 
 Bitmap Picture::Rasterise(int width) const {

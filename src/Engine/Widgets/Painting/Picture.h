@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Widgets/Painting/Bitmap.h"
+#include "Engine/Widgets/Painting/Quads.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ public:
 
     /// The size that the file states.
     Vec2 Size() const { return _size; }
+    /// What an SVG's `data-border` attribute says.
+    Insets Border() const { return _border; }
 
     /// The picture at about this many pixels across. A PNG is never enlarged.
     Bitmap Rasterise(int width) const;
@@ -22,6 +25,7 @@ public:
 private:
     std::string _content;
     Vec2 _size{0};
+    Insets _border;
     bool _scalable = false;
 };
 

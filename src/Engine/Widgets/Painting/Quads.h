@@ -10,6 +10,11 @@ namespace Engine {
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
 
+    static Insets From(Vec4 sides) { return {sides.x, sides.y, sides.z, sides.w}; }
+
+    Vec2 Total() const { return {left + right, top + bottom}; }
+    Insets Scaled(Vec2 factor) const { return {left * factor.x, top * factor.y, right * factor.x, bottom * factor.y}; }
+
     bool operator==(const Insets&) const = default;
 };
 
