@@ -168,7 +168,7 @@ const Type& DataReader::ClassNamed(std::string_view name, const Type& base) cons
         Fail(fmt::format("unknown class \"{}\"", name));
     }
     if (!type->Is(base) || !type->CanCreate()) {
-        Fail(fmt::format("{} is not a {} that can be created", name, base.Name()));
+        Fail(fmt::format("{} is no {} that can be created", name, base.Name()));
     }
     return *type;
 }

@@ -73,7 +73,7 @@ public:
         const std::size_t place = found->second;
         _placeByKey.erase(found);
         // Its destructor runs last, when the table is whole again.
-        const std::optional<Entry> removed = std::move(_places[place]);
+        [[maybe_unused]] const std::optional<Entry> removed = std::move(_places[place]);
         _places[place].reset();
         _freePlaces.push_back(place);
         if (empty()) {

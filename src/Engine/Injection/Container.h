@@ -64,6 +64,7 @@ public:
     }
 
     /// Fills the injected members of an existing object of a registered class.
+    void InjectObject(const AnyObject& object, const ExtraArguments& extras);
     template <class T>
     void Inject(T& object, const ExtraArguments& extras = {}) {
         InjectObject(AnyObject::Borrow(object), extras);
@@ -112,7 +113,6 @@ private:
     AnyObject InstanceOf(Binding& binding);
     AnyObject Construct(Binding& binding);
     void InjectPending();
-    void InjectObject(const AnyObject& object, const ExtraArguments& extras);
 
     std::deque<Binding> _bindings;
     std::size_t _startedCount = 0;

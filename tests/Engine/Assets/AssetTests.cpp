@@ -1,0 +1,165 @@
+#include "Engine/Assets/WiredEvent.h"
+#include "Engine/Core/Fields.h"
+#include "Support/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using Testing::TestWorld;
+
+enum class Flavour { Plain, Spicy = 4 };
+
+struct Recipe final : Asset {
+    static void Describe(Fields<Recipe>& fields) {
+        fields.Add("servings", &Recipe::servings);
+        fields.Add("flavour", &Recipe::flavour);
+        fields.Add("glaze", &Recipe::glaze);
+        fields.Add("sides", &Recipe::sides);
+    }
+
+    int servings = 1;
+    Flavour flavour = Flavour::Plain;
+    Color glaze;
+    std::vector<Ref<Recipe>> sides;
+};
+
+struct ITool {
+    virtual ~ITool() = default;
+};
+
+struct Ladle final : ITool {
+    static void Describe(Fields<Ladle>& fields) { fields.Add("hook", &Ladle::hook); }
+
+    Ref<Transform> hook;
+};
+
+struct Cook final : Behaviour {
+    static void Describe(Fields<Cook>& fields) {
+        fields.Add("heat", &Cook::heat);
+        fields.Add("recipe", &Cook::recipe);
+        fields.Add("chef", &Cook::chef);
+        fields.Add("tool", &Cook::tool);
+        fields.Add("onReady", &Cook::onReady);
+        fields.Operation("SetHeat", &Cook::SetHeat);
+    }
+    void SetHeat(float value) { heat = value; }
+
+    float heat = 0;
+    Ref<Recipe> recipe;
+    Ref<Cook> chef;
+    std::shared_ptr<ITool> tool;
+    WiredEvent onReady;
+};
+
+REGISTER_TYPE(Recipe, Asset);
+REGISTER_TYPE(Ladle, ITool);
+REGISTER_TYPE(Cook, Behaviour);
+
+TEST(Assets, AreSharedExtendEachOtherAndMayReferInCircles) {
+    TestWorld world;
+    world.WriteAsset("Glazes.json", R"({"honey": "#ff000080"})");
+    world.WriteAsset("Food/Soup.json", R"({"class": "Recipe", "servings": 4, "flavour": "Spicy",
+                                           "glaze": "$Glazes.honey", "sides": ["Food/Stew"]})");
+    world.WriteAsset("Food/Stew.json", R"({"extends": "Food/Soup", "servings": null,
+                                           "sides": ["Food/Soup", {"class": "Recipe", "servings": 9}]})");
+    const auto request = Resources::Current().LoadAsync("Food/Soup");
+    const auto missing = Resources::Current().LoadAsync("Food/Nothing");
+    EXPECT_FALSE(request->IsDone());
+    world.Step();
+
+    auto& stew = Resources::Current().Load<Recipe>("Food/Stew");
+    EXPECT_EQ(stew.Name(), "Stew");
+    EXPECT_EQ(stew.servings, 1);
+    EXPECT_EQ(stew.flavour, Flavour::Spicy);
+    EXPECT_EQ(stew.glaze, (Color{1, 0, 0, 128 / 255.0f}));
+    EXPECT_EQ(stew.sides[0].Get(), request->GetAsset());
+    EXPECT_EQ(stew.sides[0]->sides[0].Get(), &stew);
+    EXPECT_EQ(stew.sides[1]->servings, 9);
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->GetAsset(), nullptr);
+}
+
+TEST(Templates, AClonesInnerReferencesPointIntoTheClone) {
+    TestWorld world;
+    world.WriteAsset("Soup.json", R"({"class": "Recipe"})");
+    world.WriteAsset("Station.json", R"({
+        "components": {"Cook": {"heat": 1, "recipe": "Soup", "tool": {"class": "Ladle", "hook": "@Hook"}}},
+        "children": {"Hook": {}}})");
+    auto& kitchen = world.Load<Cook>(R"({
+        "components": {"Cook": {"onReady": {"calls": [{"target": "@Right:Cook", "operation": "SetHeat", "argument": 7}]}}},
+        "children": {"Left": {"extends": "Station", "components": {"Cook": {"chef": "@.."}}},
+                     "Right": {"extends": "Station", "components": {"Cook": {"chef": "@Left", "heat": 2}}}}})");
+
+    Cook& clone = Instantiate(kitchen);
+    Cook& second = Instantiate(clone);
+    for (Cook* copy : {&clone, &second}) {
+        const auto cooks = copy->GetSceneObject().GetComponentsInChildren<Cook>();
+        ASSERT_EQ(cooks.size(), 3);
+        EXPECT_EQ(cooks[1]->chef.Get(), copy);
+        EXPECT_EQ(cooks[2]->chef.Get(), cooks[1]);
+        EXPECT_EQ(dynamic_cast<Ladle&>(*cooks[2]->tool).hook.Get(), copy->GetTransform().Find("Right/Hook"));
+        EXPECT_EQ(cooks[2]->recipe.Get(), &Resources::Current().Load<Recipe>("Soup"));
+        EXPECT_EQ(cooks[2]->heat, 2);
+        copy->onReady.Invoke();
+        EXPECT_EQ(cooks[2]->heat, 7);
+        EXPECT_EQ(cooks[1]->heat, 1);
+    }
+}
+
+TEST(Assets, ABadOneFailsWithItsFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"class": "Recipe",)", "Bad.json: parse error at line 1, column 20"},
+        {R"({"class": "Recip"})", "Bad.json: class: unknown class \"Recip\""},
+        {R"({"class": "Cook"})", "Bad.json: class: Cook is no Asset"},
+        {R"({"class": "Recipe", "serving": 2})", "Bad.json: serving: Recipe has no such field"},
+        {R"({"class": "Recipe", "servings": 1.5})", "Bad.json: servings: expected a whole number"},
+        {R"({"class": "Recipe", "servings": 3000000000})", "Bad.json: servings: expected a number from"},
+        {R"({"class": "Recipe", "flavour": "Sour"})", "Bad.json: flavour: expected one of Plain, Spicy"},
+        {R"({"class": "Recipe", "glaze": "#12345g"})", "Bad.json: glaze: expected a colour"},
+        {R"({"class": "Recipe", "glaze": "$Good.tint"})", "Bad.json: glaze: there is no shared value $Good.tint"},
+        {R"({"class": "Recipe", "sides": ["Good", "Gone"]})", "Bad.json: sides[1]: there is no asset \"Gone\""},
+        {R"({"extends": "Bad"})", "Bad.json: extends: \"Bad\" leads back to itself"},
+        {R"({"children": {"A": {"components": {"Kook": {}}}}})", "Bad.json: children.A.components.Kook: unknown class"},
+        {R"({"postion": [0, 0, 0]})", "Bad.json: postion: a scene object has no such field"},
+        {R"({"components": {"Cook": {"chef": "@Nobody"}}})", "Bad.json: components.Cook.chef: there is no Cook at"},
+        {R"({"components": {"Cook": {"chef": "Good"}}})", "Bad.json: components.Cook.chef: \"Good\" is not a Cook"},
+        {R"({"components": {"Cook": {"onReady": {"calls": [{"target": "@:Cook", "operation": "Boil"}]}}}})",
+         "Bad.json: components.Cook.onReady.calls[0]: Cook has no operation \"Boil\""},
+    };
+    for (const auto& [text, message] : cases) {
+        TestWorld world;
+        world.WriteAsset("Good.json", R"({"class": "Recipe"})");
+        world.WriteAsset("Bad.json", text);
+        // The second attempt must not be served a half-read asset.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_THAT([] { Resources::Current().Load<Object>("Bad"); },
+                        testing::ThrowsMessage<DataException>(HasSubstr(message)));
+        }
+    }
+}
+
+TEST(Json, WritesNumbersThatReadBackExactly) {
+    const std::pair<double, const char*> cases[] = {{50, "50.0"},           {0.1, "0.1"},
+                                                    {-0.00001, "-0.00001"}, {2264.9371442738557, "2264.9371442738557"},
+                                                    {1e33, "1.0e+33"},      {1.25e-7, "1.25e-07"}};
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(Json(number).ToString(), text);
+        EXPECT_EQ(Json::Parse(text).Number(), number);
+    }
+    EXPECT_EQ(Json(0.1f).ToString(), "0.1");
+    EXPECT_THROW(Json(std::numeric_limits<double>::infinity()).ToString(), DataException);
+}
+
+TEST(Json, KeepsMemberOrderInBothLayoutsAndRefusesAbsurdDepth) {
+    const std::string compact = R"({"z":[1,{"b":null}],"a":"é\n","e":[]})";
+    EXPECT_EQ(Json::Parse(compact).ToString(), compact);
+    EXPECT_EQ(Json::Parse(compact).ToString(Json::Layout::Indented),
+              "{\n  \"z\": [\n    1,\n    {\n      \"b\": null\n    }\n  ],\n  \"a\": \"é\\n\",\n  \"e\": []\n}");
+    EXPECT_THROW(Json::Parse(std::string(100000, '[') + std::string(100000, ']')), DataException);
+}
+
+} // namespace
+} // namespace Engine

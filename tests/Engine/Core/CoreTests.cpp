@@ -1,0 +1,137 @@
+#include "Engine/Core/Fields.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Preferences.h"
+#include "Engine/Core/Random.h"
+#include "Support/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::TestWorld;
+
+TEST(Ref, StaysStaleWhenAnotherObjectTakesThePlace) {
+    auto first = std::make_unique<Object>();
+    const Ref<Object> ref = *first;
+    const Ref<Object> copy = ref;
+    first.reset();
+    Object second;
+
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_THROW(ref->GetInstanceID(), MissingReferenceException);
+    EXPECT_EQ(ref, copy);
+    EXPECT_NE(ref, Ref<Object>(second));
+}
+
+struct Counter : Object {
+    void Add(int amount) { total += amount; }
+    void Subtract(int amount) { total -= amount; }
+    int total = 0;
+};
+
+TEST(Signal, RemovesByObjectAndMethodAndSkipsDestroyedObjects) {
+    Counter kept;
+    auto gone = std::make_unique<Counter>();
+    Signal<int> signal;
+    signal.Add({&kept, &Counter::Add});
+    signal.Add({&kept, &Counter::Subtract});
+    signal.Add({gone.get(), &Counter::Subtract});
+    signal.Add({gone.get(), [raw = gone.get()](int amount) { raw->Add(amount); }});
+
+    signal.Remove({&kept, &Counter::Subtract});
+    gone.reset();
+    signal.Invoke(5);
+
+    EXPECT_EQ(kept.total, 5);
+    EXPECT_EQ(signal.Count(), 3);
+}
+
+TEST(OrderedSet, AnInsertionTakesThePlaceFreedLastUntilTheSetIsEmptied) {
+    OrderedSet<char> set{'a', 'b', 'c', 'd'};
+    set.Remove('a');
+    set.Remove('c');
+    for (const char item : {'x', 'y', 'z', 'b'}) {
+        set.Add(item);
+    }
+    EXPECT_EQ(std::string(set.begin(), set.end()), "ybxdz");
+
+    for (const char item : {'y', 'b', 'x', 'd', 'z'}) {
+        set.Remove(item);
+    }
+    set.Add('1');
+    set.Add('2');
+    EXPECT_EQ(std::string(set.begin(), set.end()), "12");
+}
+
+TEST(Random, RepeatsWithItsSeedAndCoversItsRange) {
+    const auto draw = [](std::uint32_t seed) {
+        const TestWorld world(seed);
+        std::vector<int> draws(200);
+        std::ranges::generate(draws, [] { return Random::Range(-2, 3); });
+        return draws;
+    };
+    const std::vector<int> draws = draw(7);
+    EXPECT_EQ(draws, draw(7));
+    EXPECT_NE(draws, draw(8));
+    EXPECT_THAT(std::set(draws.begin(), draws.end()), ElementsAre(-2, -1, 0, 1, 2));
+}
+
+TEST(Files, AFailedReplaceKeepsTheOldContent) {
+    const Testing::TemporaryFolder folder;
+    Files::Replace(folder.Path() / "new/record", "old");
+    std::filesystem::create_directory(folder.Path() / "new/record.tmp");
+
+    EXPECT_THROW(Files::Replace(folder.Path() / "new/record", "new"), IOException);
+    EXPECT_EQ(folder.Read("new/record"), "old");
+}
+
+TEST(Preferences, LastAcrossRunsWithoutAnExplicitSave) {
+    TestWorld world;
+    Preferences::Current().SetInt("count", 3);
+    Preferences::Current().SetString("name", "Wumblet");
+    Preferences::Current().SetInt("dropped", 1);
+    Preferences::Current().DeleteKey("dropped");
+    world.Restart();
+
+    EXPECT_EQ(Preferences::Current().GetInt("count"), 3);
+    EXPECT_EQ(Preferences::Current().GetString("name"), "Wumblet");
+    EXPECT_EQ(Preferences::Current().GetInt("name", -1), -1);
+    EXPECT_FALSE(Preferences::Current().HasKey("dropped"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideAndTheStartGoesOn) {
+    TestWorld world;
+    for (const auto& [content, copy] : {std::pair("{\"cons\": 1", ".damaged"), {"[1]", ".damaged2"}}) {
+        world.Data().Write("Preferences.json", content);
+        world.Restart();
+
+        EXPECT_FALSE(Preferences::Current().HasKey("cons"));
+        EXPECT_EQ(world.Data().Read(std::string("Preferences.json") + copy), content);
+        EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Preferences.json")));
+    }
+}
+
+TEST(Log, TellsListenersOfTypesAndStackTracesWithoutEchoingThem) {
+    TestWorld world;
+    std::vector<LogEntry> heard;
+    world.App().LogMessageReceived.Add([&](const LogEntry& entry) {
+        heard.push_back(entry);
+        Log::Info("echo");
+    });
+    Log::Warning("{} left", 3);
+    Log::Guarded([] { OrderedMap<int, int>().At(1); });
+    world.App().LogMessageReceived.Clear();
+
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0].message, "3 left");
+    EXPECT_EQ(heard[0].stackTrace, "");
+    EXPECT_THAT(heard[1].stackTrace, HasSubstr("testing::Test::Run"));
+    EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(testing::StartsWith("Engine::KeyNotFoundException: ")));
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,127 @@
+#include "Engine/Core/Exceptions.h"
+#include "Events/DisposableActions/DisposableActionDictionary.h"
+#include "Support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace Trelvik::DisposableActions {
+namespace {
+
+class DisposableActionTest : public testing::Test {
+protected:
+    Subscription<IObserver<>> Listen(
+        char name, std::function<void()> also = [] {}) {
+        return AddListener(*event, [this, name, also] {
+            heard += name;
+            also();
+        });
+    }
+
+    std::string Raise() {
+        heard.clear();
+        event->Invoke();
+        return heard;
+    }
+
+    std::unique_ptr<DisposableAction<>> event = std::make_unique<DisposableAction<>>();
+    std::string heard;
+};
+
+TEST_F(DisposableActionTest, AnObserverAddedTwiceLosesItsLaterEntryAndIsDisposedOnce) {
+    EXPECT_EQ(Raise(), "");
+    const auto a = Listen('a');
+    Listen('b');
+    event->AddListener(a);
+    EXPECT_EQ(Raise(), "aba");
+
+    a->Dispose();
+    a->Dispose();
+    EXPECT_EQ(Raise(), "ab");
+    event->RemoveListener(*a);
+    event->RemoveListener(*a);
+    EXPECT_EQ(Raise(), "b");
+}
+
+TEST_F(DisposableActionTest, ChangesDuringAnInvocationCountFromTheNext) {
+    CompositeDisposable group;
+    Listen('a', [&] {
+        group.Dispose();
+        Listen('n');
+    }).AddTo(group);
+    Listen('b').AddTo(group);
+
+    EXPECT_EQ(Raise(), "ab");
+    EXPECT_EQ(Raise(), "n");
+}
+
+TEST_F(DisposableActionTest, AnExceptionEndsTheDeliveryAndChangesNothing) {
+    Listen('x');
+    Listen('y', [] { throw Engine::TimeoutException(); });
+    Listen('z');
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(Raise(), Engine::TimeoutException);
+        EXPECT_EQ(heard, "xy");
+    }
+}
+
+TEST_F(DisposableActionTest, AListenerMayDestroyTheEventAndASubscriptionMayOutliveIt) {
+    const auto a = Listen('a', [&] { event.reset(); });
+    Listen('b');
+    EXPECT_EQ(Raise(), "ab");
+    a->Dispose();
+}
+
+TEST_F(DisposableActionTest, AsTaskCompletesInTheFrameAfterTheInvocationAndUnsubscribes) {
+    Testing::TestWorld world;
+    const Engine::Task<> task = AsTask(*event);
+    world.Step(3);
+    Raise();
+    EXPECT_FALSE(task.IsCompleted());
+    world.Step();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(event->ListenerCount(), 0);
+}
+
+TEST(DisposableActionDictionary, DeliversEachPayloadUnderItsOwnKey) {
+    DisposableActionDictionary<std::string, int> events;
+    std::vector<int> heard;
+    events.Invoke("gold", 1);
+    const auto gold = WithInvoke(events.AddListener("gold", [&](int value) { heard.push_back(value); }), 2);
+    events.Invoke("gems", 3);
+    events.GetObservable("gold").Invoke(4);
+    gold->Dispose();
+    events.Invoke("gold", 5);
+
+    EXPECT_EQ(heard, (std::vector{2, 4}));
+}
+
+TEST(CompositeDisposable, IsReusableAndKeepsEverythingWhenAnElementThrows) {
+    struct Element : Engine::IDisposable {
+        explicit Element(std::function<void()> action) : action(std::move(action)) {}
+        void Dispose() override { action(); }
+        std::function<void()> action;
+    };
+    std::string disposed;
+    CompositeDisposable group;
+    const auto add = [&](char name) {
+        AddTo(std::make_shared<Element>([&, name] {
+                  if ((disposed += name) == "ab") {
+                      throw Engine::TimeoutException();
+                  }
+              }),
+              group);
+    };
+    add('a');
+    add('b');
+    add('c');
+
+    EXPECT_THROW(group.Dispose(), Engine::TimeoutException);
+    group.Dispose();
+    add('d');
+    group.Dispose();
+    group.Dispose();
+    EXPECT_EQ(disposed, "ababcd");
+}
+
+} // namespace
+} // namespace Trelvik::DisposableActions
