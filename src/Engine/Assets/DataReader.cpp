@@ -158,19 +158,18 @@ std::optional<DataReader> DataReader::Find(std::string_view name) const {
 }
 
 const Type& DataReader::ClassNamed(std::string_view name, const Type& base) const {
-    const Type* type = nullptr;
-    try {
-        type = Type::Find(name);
-    } catch (const ArgumentException& ambiguity) {
-        Fail(ambiguity.what());
-    }
-    if (!type) {
+    std::vector<const Type*> types = Type::Named(name);
+    if (types.empty()) {
         Fail(fmt::format("unknown class \"{}\"", name));
     }
-    if (!type->Is(base) || !type->CanCreate()) {
+    std::erase_if(types, [&](const Type* type) { return !type->Is(base) || !type->CanCreate(); });
+    if (types.empty()) {
         Fail(fmt::format("{} is no {} that can be created", name, base.Name()));
     }
-    return *type;
+    if (types.size() > 1) {
+        Fail(fmt::format("several classes are named {}; write the full name, such as {}", name, types[0]->FullName()));
+    }
+    return *types[0];
 }
 
 const Type& DataReader::Class(const Type& base) const {

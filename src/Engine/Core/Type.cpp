@@ -46,16 +46,14 @@ const Type& Type::Of(const std::type_info& type) {
     return *entry;
 }
 
-const Type* Type::Find(std::string_view name) {
+std::vector<const Type*> Type::Named(std::string_view name) {
     const Catalogue& catalogue = GetCatalogue();
-    const auto& names = catalogue.registeredByFullName.contains(name) ? catalogue.registeredByFullName
-                                                                      : catalogue.registeredByShortName;
-    const auto [first, last] = names.equal_range(name);
-    if (std::distance(first, last) > 1) {
-        throw ArgumentException("Several classes are named {}; use the full name, such as {}", name,
-                                first->second->FullName());
-    }
-    return first == last ? nullptr : first->second;
+    const bool isFull = name.find("::") != std::string_view::npos;
+    const auto [first, last] =
+        (isFull ? catalogue.registeredByFullName : catalogue.registeredByShortName).equal_range(name);
+    std::vector<const Type*> types;
+    std::for_each(first, last, [&](const auto& entry) { types.push_back(entry.second); });
+    return types;
 }
 
 std::vector<const Type*> Type::Registered() {

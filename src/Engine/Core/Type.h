@@ -48,8 +48,8 @@ public:
     };
 
     static const Type& Of(const std::type_info& type);
-    /// The registered class of that short or full name, or null. Throws if a short name fits several.
-    static const Type* Find(std::string_view name);
+    /// The registered classes of that short or full name.
+    static std::vector<const Type*> Named(std::string_view name);
     /// Every registered class, in the order of their full names.
     static std::vector<const Type*> Registered();
 
