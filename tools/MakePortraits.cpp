@@ -46,7 +46,7 @@ DrawList Sitting(const Figure& figure) {
         .viewpoint = {.position = {0, 0, -100},
                       .viewProjection =
                           glm::orthoLH_NO(frame.min.x, frame.max.x, frame.min.y, frame.max.y, -5.0f, 5.0f)},
-        .lighting = {.towardsSun = Normalized({-0.45f, 0.6f, -0.66f})},
+        .lighting = {.towardsSun = Normalized({-0.4f, 0.52f, -0.75f})},
         .meshes = {{.mesh = figure.mesh, .boneCount = std::uint32_t(figure.bones.size())}},
         .bones = std::vector(figure.bones.size(), pose),
     };

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Particles/ParticleGraphic.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <glm/trigonometric.hpp>
@@ -88,6 +89,9 @@ void ParticleSystem::ForEachSpeck(const std::function<void(const Burst&, const S
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
+    if (GetComponent<ParticleGraphic>()) {
+        return;
+    }
     const Transform& transform = GetTransform();
     const float scale = glm::length(transform.WorldMatrix()[0]);
     ForEachSpeck([&](const Burst& burst, const Speck& speck) {

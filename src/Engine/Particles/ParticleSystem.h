@@ -27,6 +27,7 @@ public:
     /// Visits each particle that is alive, with its burst.
     void ForEachSpeck(const std::function<void(const Burst&, const Speck&)>& visit) const;
 
+    /// Adds nothing if a `ParticleGraphic` shows the system.
     void Draw(DrawList& list) const;
 
 private:

@@ -16,7 +16,7 @@ namespace {
 constexpr float SHADOW_HEIGHT = 0.015f;
 
 /// How far a pose or a shadow may reach beyond the box of the resting mesh.
-constexpr float SWAY = 0.75f;
+constexpr float SWAY = 0.5f;
 
 bool IsInView(const Figure& figure, const Mat4& toClip) {
     const Vec4 centre((figure.min + figure.max) / 2.0f, 1);

@@ -13,7 +13,7 @@ void Outline::Describe(Fields<Outline>& fields) {
 }
 
 float Outline::ShownWidth() const {
-    return IsActiveAndEnabled() ? width * float(std::min(Screen::Size().x, Screen::Size().y)) / 1080 : 0;
+    return IsActiveAndEnabled() ? width * float(std::min(Screen::Size().x, Screen::Size().y)) / 540 : 0;
 }
 
 } // namespace Engine

@@ -10,7 +10,7 @@ class Outline final : public Behaviour {
 public:
     static void Describe(Fields<Outline>& fields);
 
-    /// In pixels of a screen whose shorter side has 1080.
+    /// In pixels of a screen whose shorter side has 540.
     float Width() const { return width; }
     void SetWidth(float value) { width = value; }
 

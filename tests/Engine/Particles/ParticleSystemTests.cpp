@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -29,6 +31,21 @@ TEST(ParticleSystem, DrawsItsParticlesOnTheirFlightInItsObjectsSpace) {
     const FlatVertex corner = list.world.vertices.at(0);
     EXPECT_NEAR(glm::distance(corner.position, Vec3(10, 6, 0)), 1, 1e-4f);
     EXPECT_EQ(corner.color, (Pixel{128, 128, 128, 128}));
+}
+
+TEST(ParticleSystem, OnACanvasItShowsThereAndNotInTheWorld) {
+    Testing::TestWorld world;
+    world.Add<Camera>();
+    world.Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}}, "children": {"Gold": {
+        "extends": "Particles/Gold", "components": {"ParticleSystem": {"playsOnEnable": true}}}}})");
+    world.RunFor(0.3f);
+
+    const DrawList& list = BuildDrawList();
+    EXPECT_TRUE(list.world.vertices.empty());
+    EXPECT_EQ(list.screen.batches.size(), 1);
+    const auto heights = std::ranges::minmax(list.screen.vertices, {}, [](auto vertex) { return vertex.position.y; });
+    EXPECT_LT(heights.min.position.y, 420);
+    EXPECT_GT(heights.max.position.y, 540);
 }
 
 TEST(ParticleSystem, TakesItsStopActionWhenTheLastParticleHasGone) {

@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view DOLL = R"({"position": [0, 3, 20], "scale": 2, "components": {
-    "Outline": {"enabled": false, "width": 6},
+    "Outline": {"enabled": false, "width": 3},
     "MeshRenderer": {"model": {"class": "Model", "bone": "Body", "parts": [
         {"shape": "Ball", "bone": "Head", "at": [0, 1, 0]}, {"shape": "Shadow", "size": 0.5}]}}}})";
 
