@@ -35,6 +35,7 @@ REGISTER_TYPE(MeshRenderer, Behaviour);
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
     fields.Add("model", &MeshRenderer::model);
+    fields.Add("lean", &MeshRenderer::lean);
 }
 
 void MeshRenderer::OnCreate() {
@@ -48,7 +49,7 @@ void MeshRenderer::Draw(DrawList& list) const {
         return;
     }
     const Figure& figure = model->GetFigure();
-    const Mat4& toWorld = GetTransform().WorldMatrix();
+    const Mat4 toWorld = LeaningPose();
     if (!IsInView(figure, list.viewpoint.viewProjection * toWorld)) {
         return;
     }
@@ -65,6 +66,15 @@ void MeshRenderer::Draw(DrawList& list) const {
         const Vec3 above = toWorld * Vec4(centre, 1);
         list.shadows.push_back({{above.x, SHADOW_HEIGHT, above.z}, radius * scale});
     }
+}
+
+Mat4 MeshRenderer::LeaningPose() const {
+    const Mat4& upright = GetTransform().WorldMatrix();
+    Mat4 pose = PoseMatrix(Vec3(0), EulerRotation({lean, 0, 0}), Vec3(1)) * upright;
+    // About its middle, so that it stays over its place.
+    const Vec4 middle(0, model->GetFigure().max.y / 2, 0, 1);
+    pose[3] += upright * middle - pose * middle;
+    return pose;
 }
 
 void MeshRenderer::AddBones(std::vector<Mat4>& matrices, const Mat4& toWorld) const {

@@ -23,9 +23,13 @@ public:
 private:
     void OnCreate() override;
 
+    Mat4 LeaningPose() const;
     void AddBones(std::vector<Mat4>& matrices, const Mat4& toWorld) const;
 
     Ref<Model> model;
+    /// Tips the model by so many degrees towards the world's +z, whichever way it faces. A camera that looks steeply
+    /// down on the ground then still sees a figure more from the side than from above.
+    float lean = 0;
 
     Ref<Outline> _outline;
     std::vector<BonePose> _pose;
