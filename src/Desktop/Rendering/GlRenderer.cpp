@@ -12,6 +12,13 @@ using namespace Engine;
 
 namespace {
 
+/// Samples resolve only into a buffer of their own format, and a window's may have no alpha.
+GLenum DefaultFramebufferFormat() {
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 /// The multisampled colour and depth that the world is drawn into.
 class WorldBuffer {
 public:
@@ -19,7 +26,7 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         if (size != _size) {
             _size = size;
-            Attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+            Attach(_color, _colorFormat, GL_COLOR_ATTACHMENT0);
             Attach(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
         }
     }
@@ -41,6 +48,7 @@ private:
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, buffer);
     }
 
+    GLenum _colorFormat = DefaultFramebufferFormat();
     GlFramebuffer _framebuffer;
     GlRenderbuffer _color;
     GlRenderbuffer _depth;

@@ -1,6 +1,9 @@
+#include "Desktop/Rendering/GlRenderer.h"
 #include "Desktop/Rendering/OffscreenRenderer.h"
+#include "Desktop/Window.h"
 #include "Engine/Rendering/Figure.h"
 
+#include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <gtest/gtest.h>
 
@@ -115,6 +118,19 @@ TEST_F(GlRendererTest, FollowsATexturesRevisions) {
 
     *texture = {.size = {1, 2}, .pixels = {GREEN, RED}, .revision = 3, .changedRows = {1, 2}};
     EXPECT_EQ(shown(), texture->pixels) << "after a revision that was never drawn";
+}
+
+TEST(GlRenderer, TheWorldReachesAWindowsOwnFramebuffer) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const Window window("Test");
+    DrawList list{.screenSize = window.PixelSize()};
+    list.world.AddFan(std::vector<Vec3>{{-1, -1, 0}, {3, -1, 0}, {-1, 3, 0}}, {1, 0, 0});
+
+    GlRenderer().Draw(list);
+
+    Pixel pixel;
+    glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    EXPECT_EQ(pixel, RED);
 }
 
 } // namespace
