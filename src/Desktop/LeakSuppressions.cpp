@@ -11,3 +11,10 @@ extern "C" const char* __lsan_default_options() {
 }
 
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
+
+#if WUMBLETS_DEVELOPMENT
+/// Keeps libraries loaded. The tables that a graphics driver holds in its globals would look lost once it is gone.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Host/IRenderer.h"
+#include "Engine/Rendering/DrawList.h"
 
 #include <memory>
 
@@ -9,13 +9,13 @@ namespace Desktop {
 /// Draws with OpenGL ES 3 into the default framebuffer of the context that is current for all of its life.
 ///
 /// The world is smoothed in a buffer of the renderer's own, so the context needs neither depth nor samples.
-class GlRenderer final : public Engine::IRenderer {
+class GlRenderer {
 public:
     /// Throws `InvalidOperationException` if the driver refuses a shader.
     GlRenderer();
-    ~GlRenderer() override;
+    ~GlRenderer();
 
-    void Draw(const Engine::DrawList& list) override;
+    void Draw(const Engine::DrawList& list);
 
 private:
     struct Passes;

@@ -53,7 +53,7 @@ struct OffscreenRenderer::Context {
     IntVec2 size{0};
     std::optional<GlRenderer> renderer;
 
-    // The display stays open: closing it unloads the driver, whose caches a leak check then cannot attribute.
+    // The display is the whole process's, and stays open for the next renderer.
     ~Context() {
         renderer.reset();
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
