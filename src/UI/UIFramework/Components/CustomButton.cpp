@@ -1,0 +1,68 @@
+#include "UI/UIFramework/Components/CustomButton.h"
+
+namespace Trelvik::UIFramework::Components {
+
+using namespace Engine;
+
+REGISTER_TYPE(CustomButton, Widget);
+
+void CustomButton::Describe(Fields<CustomButton>& fields) {
+    fields.Add("interactable", &CustomButton::interactable);
+    fields.Add("DownAnimation", &CustomButton::DownAnimation);
+    fields.Add("UpAnimation", &CustomButton::UpAnimation);
+    fields.Add("ClickInstructions", &CustomButton::ClickInstructions);
+    fields.Inject(&CustomButton::_launcher);
+    fields.Operation("SetInteractable", &CustomButton::SetInteractable);
+}
+
+void CustomButton::SetInteractable(bool value) {
+    interactable = value;
+    OnInteractableChanged.Invoke(value);
+}
+
+void CustomButton::OnCreate() {
+    DownAnimation.Initialize();
+    UpAnimation.Initialize();
+}
+
+void CustomButton::OnPointerDown(PointerEvent&) {
+    _pressedWhileLocked = !GroupsAreInteractable();
+    if (interactable && !_pressedWhileLocked) {
+        PlayAnimation(DownAnimation);
+        OnDown.Invoke();
+    }
+}
+
+void CustomButton::OnPointerUp(PointerEvent&) {
+    if (interactable && !_pressedWhileLocked) {
+        PlayAnimation(UpAnimation);
+        OnUp.Invoke();
+    }
+}
+
+void CustomButton::OnPointerClick(PointerEvent&) {
+    if (!interactable || _pressedWhileLocked || !GroupsAreInteractable()) {
+        return;
+    }
+    if (!ClickInstructions.empty()) {
+        _sequence->Children = ClickInstructions;
+        _launcher->Launch(_sequence);
+    }
+    OnClick.Invoke();
+}
+
+void CustomButton::PlayAnimation(Animation::ScriptableAnimation& animation) {
+    if (animation.Processor) {
+        StopAnimation();
+        _lastAnimation = &animation;
+        animation.Play();
+    }
+}
+
+void CustomButton::StopAnimation() const {
+    if (_lastAnimation) {
+        _lastAnimation->Stop();
+    }
+}
+
+} // namespace Trelvik::UIFramework::Components

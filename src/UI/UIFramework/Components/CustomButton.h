@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Input/PointerEvent.h"
+#include "Engine/Widgets/Widget.h"
+#include "Events/DisposableActions/DisposableAction.h"
+#include "UI/UIFramework/Animation/ScriptableAnimation.h"
+#include "UI/YieldInstructions/Composite/SequenceYieldInstruction.h"
+
+namespace Trelvik::UIFramework::Components {
+
+/// The button of the game's windows, with its animations and click instructions as data. It takes no press and no
+/// click while an alpha group above it is not interactable, as when its window is opening or closing.
+class CustomButton final : public Engine::Widget,
+                           public Engine::IPointerDownHandler,
+                           public Engine::IPointerUpHandler,
+                           public Engine::IPointerClickHandler {
+public:
+    static void Describe(Engine::Fields<CustomButton>& fields);
+
+    /// It only gates the events; the button looks the same either way.
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value);
+
+    DisposableActions::DisposableAction<> OnDown;
+    DisposableActions::DisposableAction<> OnUp;
+    /// Raised after the click instructions have been launched.
+    DisposableActions::DisposableAction<> OnClick;
+    /// Raised whenever the flag is set, changed or not.
+    DisposableActions::DisposableAction<bool> OnInteractableChanged;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override { StopAnimation(); }
+    void OnPointerDown(Engine::PointerEvent& event) override;
+    void OnPointerUp(Engine::PointerEvent& event) override;
+    void OnPointerClick(Engine::PointerEvent& event) override;
+
+    void PlayAnimation(Animation::ScriptableAnimation& animation);
+    void StopAnimation() const;
+
+    using Sequence = YieldInstructions::Composite::SequenceYieldInstructionData;
+
+    bool interactable = true;
+    Animation::ScriptableAnimation DownAnimation;
+    Animation::ScriptableAnimation UpAnimation;
+    YieldInstructions::InstructionArray ClickInstructions;
+
+    std::shared_ptr<YieldInstructions::IYieldInstructionLauncher> _launcher;
+    std::shared_ptr<Sequence> _sequence = std::make_shared<Sequence>();
+    Animation::ScriptableAnimation* _lastAnimation = nullptr;
+    bool _pressedWhileLocked = false;
+};
+
+} // namespace Trelvik::UIFramework::Components

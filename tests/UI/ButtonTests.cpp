@@ -1,0 +1,75 @@
+#include "Engine/Input/EventTrigger.h"
+#include "UI/UIFramework/Components/EventTriggerInstruction.h"
+#include "UI/UiTest.h"
+
+namespace UiTests {
+namespace {
+
+using Components::CustomButton;
+
+struct ButtonTest : UiTest {
+    ButtonTest() { Start(); }
+};
+
+TEST_F(ButtonTest, ClickInstructionsStartBeforeTheEventAndOutliveTheButton) {
+    auto& button =
+        Show("Buy", R"({"components": {"RectTransform": {}, "Image": {}, "CustomButton": {"ClickInstructions": [
+        {"class": "DebugLogInstructionData", "Message": "first"},
+        {"class": "WaitForSecondsYieldInstructionData", "Seconds": 1},
+        {"class": "DebugLogInstructionData", "Message": "second"}]}}})")
+            .RequireComponent<CustomButton>();
+    AddListener(button.OnClick, [&] {
+        Log::Info("click");
+        Destroy(button.GetSceneObject());
+    });
+    finger.Tap("Buy");
+    world.RunFor(0.9f);
+    EXPECT_THAT(TakeLines(), ElementsAre("first", "click"));
+    world.RunFor(0.2f);
+    EXPECT_THAT(TakeLines(), ElementsAre("second"));
+}
+
+TEST_F(ButtonTest, AnimatesItsPressAndReleaseOnlyWhileInteractable) {
+    auto& button = Show("Buy", R"({"scale": 2, "components": {"RectTransform": {}, "Image": {}, "CustomButton": {
+        "DownAnimation": {"Processor": {"class": "ScaleAnimationProcessor", "Target": "@",
+            "Parameters": {"class": "ScaleAnimationParameters", "To": 0.5, "Duration": 5, "Ease": "Linear"}}},
+        "UpAnimation": {"Processor": {"class": "PopAnimationProcessor", "Target": "@",
+            "Parameters": {"class": "PopAnimationParameters", "ScaleFactor": 1.2, "StartDuration": 0.5, "EndDuration": 0.5}}}
+        }}})")
+                       .RequireComponent<CustomButton>();
+    const auto scaleAfter = [&](float seconds) {
+        world.RunFor(seconds);
+        return button.GetTransform().LocalScale().x;
+    };
+    finger.Press(CentreOf("Buy"));
+    EXPECT_NEAR(scaleAfter(1), 1.8f, 0.01f);
+    finger.Release();
+    EXPECT_NEAR(scaleAfter(0.5f), 1.2f, 0.01f);
+    EXPECT_EQ(scaleAfter(1), 2);
+
+    int changes = 0;
+    AddListener(button.OnInteractableChanged, [&](bool) { ++changes; });
+    AddListener(button.OnClick, [] { ADD_FAILURE() << "clicked"; });
+    button.SetInteractable(false);
+    button.SetInteractable(false);
+    finger.Tap("Buy");
+    EXPECT_EQ(scaleAfter(0.3f), 2);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ButtonTest, TriggerInstructionsRunSideBySideAndOnlyWhileEnabled) {
+    auto& instruction = Show("Pad", R"({"components": {"RectTransform": {}, "Image": {}, "EventTrigger": {},
+        "EventTriggerInstruction": {"instructions": {"keyData": ["PointerDown", "PointerUp"], "valueData": [
+            {"List": [{"class": "WaitForSecondsYieldInstructionData", "Seconds": 9},
+                      {"class": "DebugLogInstructionData", "Message": "down"}]},
+            {"List": [{"class": "DebugLogInstructionData", "Message": "up"}]}]}}}})")
+                            .RequireComponent<Components::EventTriggerInstruction>();
+    for (const bool enabled : {false, true, false, true}) {
+        instruction.SetEnabled(enabled);
+        finger.Tap("Pad");
+    }
+    EXPECT_THAT(TakeLines(), ElementsAre("down", "up", "down", "up"));
+}
+
+} // namespace
+} // namespace UiTests
