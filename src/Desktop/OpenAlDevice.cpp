@@ -20,13 +20,18 @@ using namespace Engine;
 namespace Desktop {
 namespace {
 
-constexpr std::array<ALCint, 7> RECORDING_FORMAT = {ALC_FORMAT_CHANNELS_SOFT,
+constexpr std::array<ALCint, 9> RECORDING_FORMAT = {ALC_OUTPUT_LIMITER_SOFT,
+                                                    ALC_TRUE,
+                                                    ALC_FORMAT_CHANNELS_SOFT,
                                                     ALC_STEREO_SOFT,
                                                     ALC_FORMAT_TYPE_SOFT,
                                                     ALC_FLOAT_SOFT,
                                                     ALC_FREQUENCY,
                                                     OpenAlDevice::RECORDING_RATE,
                                                     0};
+
+/// The limiter turns the mix down where many sounds at once would clip.
+constexpr std::array<ALCint, 3> SPEAKER_FORMAT{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 
 ALCdevice* OpenSpeakers() {
     const MutedStandardError muted;
@@ -105,7 +110,7 @@ std::unique_ptr<OpenAlDevice::Connection> OpenAlDevice::Connect(Output output) {
     connection->device.reset(recording ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers());
     if (connection->device) {
         connection->context.reset(
-            alcCreateContext(connection->device.get(), recording ? RECORDING_FORMAT.data() : nullptr));
+            alcCreateContext(connection->device.get(), recording ? RECORDING_FORMAT.data() : SPEAKER_FORMAT.data()));
     }
     if (!connection->context || !alcMakeContextCurrent(connection->context.get())) {
         Log::Warning("There is no sound device, so the game runs silent.");

@@ -62,6 +62,15 @@ TEST(OpenAlDevice, AToneIsHeardAtItsVolumePitchAndSide) {
     EXPECT_LT(Listen(device, 0.1f).right, 0.001f);
 }
 
+TEST(OpenAlDevice, ACrowdOfSoundsDoesNotClip) {
+    OpenAlDevice device(OpenAlDevice::Output::Memory);
+    const auto tone = Tone();
+    for (int i = 0; i < 25; ++i) {
+        device.Play(tone, {});
+    }
+    EXPECT_NEAR(Listen(device, 0.3f).left, 0.75f, 0.26f);
+}
+
 TEST(OpenAlDevice, EndedVoicesMakeRoomAndTheirIdsTouchNoOtherSound) {
     OpenAlDevice device(OpenAlDevice::Output::Memory);
     const auto tone = Tone();
