@@ -89,6 +89,12 @@ public:
     /// Runs once in each run of the application, after the first scene has loaded.
     void StartUpHook(void (*hook)()) { Own().startUpHook = hook; }
 
+    /// Makes a class template's argument known at run time.
+    template <class Argument>
+    void TypeArgument() {
+        Own().typeArgument = &TypeOf<Argument>();
+    }
+
     /// Names direct bases. For class templates and header-only interfaces, which cannot use `REGISTER_TYPE`.
     template <class... Bases>
     void Extends() {

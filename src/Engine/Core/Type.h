@@ -45,6 +45,7 @@ public:
         std::vector<std::string> fileEndings;
         std::function<void(void* asset, const std::string& file)> readFile;
         void (*startUpHook)() = nullptr;
+        const Type* typeArgument = nullptr;
     };
 
     static const Type& Of(const std::type_info& type);

@@ -1,0 +1,12 @@
+#include "Units/LifetimeManagement/Probes.h"
+
+#include "Engine/Core/Fields.h"
+
+namespace Testing {
+
+REGISTER_TYPE(IFurry, ILifetime);
+REGISTER_TYPE(Animal, LifetimeBehaviour);
+REGISTER_TYPE(Cat, Animal, IFurry);
+REGISTER_TYPE(Fish, Animal);
+
+} // namespace Testing
