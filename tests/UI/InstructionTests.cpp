@@ -47,6 +47,7 @@ struct InstructionTest : testing::Test {
     InstructionTest() {
         BindYieldInstructions(world.GetContainer(), nullptr);
         launcher = NewLauncher();
+        TakeLines();
     }
 
     std::shared_ptr<IYieldInstructionLauncher> NewLauncher() {
