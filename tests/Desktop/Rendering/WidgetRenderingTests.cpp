@@ -44,6 +44,21 @@ TEST_F(WidgetRenderingTest, ASlicedPanelKeepsItsEdgeSharpAndTheRightWayUp) {
     EXPECT_EQ(At(image, 464, 380), GREEN);
 }
 
+TEST_F(WidgetRenderingTest, ALargePngIsAveragedDownAndKeepsItsShape) {
+    Texture stripes{{300, 150}};
+    for (int i = 0; i < 300 * 150; ++i) {
+        stripes.pixels.push_back(i % 3 == 0 ? RED : GREEN);
+    }
+    const TemporaryFolder folder;
+    SavePng(stripes, folder.Path() / "Stripes.png");
+    world.WriteAsset("Stripes.png", folder.Read("Stripes.png"));
+    world.Spawn(R"({"components": {"RectTransform": {}, "Canvas": {}}, "children": {"Portrait": {"components": {
+        "RectTransform": {"size": 200}, "Image": {"sprite": "Stripes.png", "preserveAspect": true}}}}})");
+    const Texture image = screenshots.Take();
+    EXPECT_EQ(At(image, 270, 504), (Pixel{85, 170, 0, 255}));
+    EXPECT_EQ(At(image, 270, 505), BLACK);
+}
+
 TEST_F(WidgetRenderingTest, LettersThatFirstAppearInALaterFrameAreDrawnWithTheirOutline) {
     world.Spawn(R"({"components": {"RectTransform": {}, "Canvas": {},
         "Text": {"text": ".", "fontSize": 300, "outlineWidth": 12, "outlineColor": "#ff0000"}}})");
