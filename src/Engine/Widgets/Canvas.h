@@ -29,6 +29,7 @@ public:
 
     /// Higher orders are drawn later and get the pointer first. Without one, it has that of the canvas around it.
     std::optional<int> SortOrder() const { return sortOrder; }
+    void SetSortOrder(int value) { sortOrder = value; }
 
 private:
     void OnEnable() override;
