@@ -26,6 +26,7 @@ public:
     /// - `Ref<Service>`: a single instance that is a component.
     /// - `std::shared_ptr<Service>`: also takes a transient binding, whose new instance the asker then owns.
     /// - `std::vector<Service*>`: every single instance bound as that type, in binding order.
+    /// - a class that names a `Dependency`: one constructed from a pointer to that service.
     /// - any other type: a copy of the extra argument of that type.
     template <class T>
     Result<T> Get() {
@@ -44,7 +45,11 @@ private:
 
     template <class T>
     T Supply(std::type_identity<T>) {
-        return *Resolve(TypeOf<T>(), Holding::Owns).template As<T>();
+        if constexpr (requires { typename T::Dependency; }) {
+            return T(Get<typename T::Dependency*>());
+        } else {
+            return *Resolve(TypeOf<T>(), Holding::Owns).template As<T>();
+        }
     }
     template <class T>
     T* Supply(std::type_identity<T*>) {

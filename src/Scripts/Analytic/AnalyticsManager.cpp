@@ -56,14 +56,7 @@ void AnalyticsManager::PersistentData::Describe(Fields<PersistentData>& fields) 
 }
 
 void AnalyticsManager::Describe(Fields<AnalyticsManager>& fields) {
-    fields.Inject(&AnalyticsManager::_progressManager);
-}
-
-AnalyticsManager::PersistentData& AnalyticsManager::SaveData() {
-    if (!_persistentData) {
-        _persistentData = _progressManager->Get<PersistentData>(PersistentData::SAVE_KEY);
-    }
-    return *_persistentData;
+    fields.Inject(&AnalyticsManager::_persistentData);
 }
 
 void AnalyticsManager::LogStartLevelEvent(int levelNumber, int levelCount) {
@@ -104,12 +97,12 @@ void AnalyticsManager::ReportVideoAdsWatch(Text adType, Text placement, Text res
 void AnalyticsManager::SaveAdData(Text adType, Text placement, Text result, bool connection) {
     const AdDataAnalytics pending{adType, placement, result, connection};
     SaveData().AdSavedData = JsonSerializer(Json::Layout::Compact).Serialize(AnyObject::Borrow(pending));
-    _progressManager->Save(PersistentData::SAVE_KEY);
+    _persistentData.Save();
 }
 
 void AnalyticsManager::ClearAdData() {
     SaveData().AdSavedData.clear();
-    _progressManager->Save(PersistentData::SAVE_KEY);
+    _persistentData.Save();
 }
 
 void AnalyticsManager::TryReportSaveAdData() {
@@ -121,7 +114,8 @@ void AnalyticsManager::TryReportSaveAdData() {
         const auto pending = JsonSerializer().Deserialize<AdDataAnalytics>(text);
         ReportVideoAdsWatch(pending->Type, pending->Placement, pending->Result, pending->IsInternetConnected);
     } catch (const DataException& damage) {
-        Engine::Log::Error("[AnalyticsManager] The record of an interrupted ad cannot be read and is dropped: {}", damage.what());
+        Engine::Log::Error("[AnalyticsManager] The record of an interrupted ad cannot be read and is dropped: {}",
+                           damage.what());
     }
     ClearAdData();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Scripts/Actors/ActorTypes.h"
+#include "Scripts/Utility/SavedRecord.h"
 #include "Services/Ads/IAdAnalytics.h"
 #include "Services/AnalyticsManager/BaseAnalyticsManager.h"
 #include "Services/Initilization/IInitializable.h"
-#include "Services/SaveProgress/IProgressManager.h"
 
 /// Builds the game's analytics events, and remembers a running ad so that leaving during it is reported next time.
 class AnalyticsManager final : public Trelvik::AnalyticsManager::BaseAnalyticsManager,
@@ -43,8 +43,7 @@ public:
 
 private:
     void AddGeneralParameters(Trelvik::AnalyticsManager::Parameters& /*parameters*/) override {}
-    PersistentData& SaveData();
+    PersistentData& SaveData() const { return *_persistentData; }
 
-    std::shared_ptr<PersistentData> _persistentData;
-    Trelvik::SaveProgress::IProgressManager* _progressManager = nullptr;
+    SavedRecord<PersistentData> _persistentData;
 };

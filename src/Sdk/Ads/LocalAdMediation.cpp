@@ -93,7 +93,8 @@ void LocalAdMediation::ShowCard(AdFormat format) {
 }
 
 AdInfo LocalAdMediation::InfoOf(AdFormat format) const {
-    return {.adUnitIdentifier = SlotOf(format).adUnitId, .networkName = "Local", .adFormat = std::string(EnumName(format))};
+    return {
+        .adUnitIdentifier = SlotOf(format).adUnitId, .networkName = "Local", .adFormat = std::string(EnumName(format))};
 }
 
 void LocalAdMediation::CreateBanner(const std::string& /*adUnitId*/) {
@@ -121,8 +122,8 @@ void LocalAdMediation::HideBanner(const std::string& /*adUnitId*/) {
 }
 
 void LocalAdMediation::ShowMediationDebugger() {
-    std::string status = fmt::format("MEDIATION DEBUGGER\n\nInitialized: {}\nUser id: {}\nUser consent: {}\n", _isInitialized,
-                                     _userId.empty() ? "not set" : "set",
+    std::string status = fmt::format("MEDIATION DEBUGGER\n\nInitialized: {}\nUser id: {}\nUser consent: {}\n",
+                                     _isInitialized, _userId.empty() ? "not set" : "set",
                                      _hasUserConsent ? (*_hasUserConsent ? "given" : "refused") : "not set");
     for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) {
         const Slot& slot = SlotOf(format);
@@ -136,7 +137,8 @@ void LocalAdMediation::ShowCreativeDebugger() {
     std::string status = _isCreativeDebuggerEnabled ? "No ad has been shown yet." : "It is switched off in this build.";
     if (_isCreativeDebuggerEnabled && _lastShown) {
         const AdInfo info = InfoOf(*_lastShown);
-        status = fmt::format("Last ad: {}\nNetwork: {}\nAd unit: {}", info.adFormat, info.networkName, info.adUnitIdentifier);
+        status = fmt::format("Last ad: {}\nNetwork: {}\nAd unit: {}", info.adFormat, info.networkName,
+                             info.adUnitIdentifier);
     }
     CreateCard("StatusPanel").SetMessage("CREATIVE DEBUGGER\n\n" + status);
 }

@@ -20,7 +20,8 @@ constexpr float BANNER_WIDTH_SHARE = 0.75f;
 
 /// As a JSON string, which keeps the entry on one line.
 void LogFailure(AdFormat format, std::string_view step, const AdError& error) {
-    Log::Error("{}", Json(fmt::format("{} ad {} failed. Info:\n{}", EnumName(format), step, error.ToString())).ToString());
+    Log::Error("{}",
+               Json(fmt::format("{} ad {} failed. Info:\n{}", EnumName(format), step, error.ToString())).ToString());
 }
 
 } // namespace

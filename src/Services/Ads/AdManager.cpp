@@ -94,7 +94,7 @@ void AdManager::ReportAvailability(const Request& request, const std::string& re
                                           _internetConnectionManager->IsConnected());
 }
 
-// Both reports write a save. If that fails, the player must still get the ad, the reward and the way out.
+// Should a report fail, the player must still get the ad, the reward and the way out.
 void AdManager::ReportStart(const Request& request) {
     Log::Guarded([&] {
         const bool connected = _internetConnectionManager->IsConnected();

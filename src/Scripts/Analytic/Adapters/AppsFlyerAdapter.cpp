@@ -31,13 +31,15 @@ void AppsFlyerConfig::Describe(Fields<AppsFlyerConfig>& fields) {
 }
 
 void AppsFlyerAdapter::Describe(Fields<AppsFlyerAdapter>& fields) {
-    fields.Inject(&AppsFlyerAdapter::_configProvider, &AppsFlyerAdapter::_appsFlyerCallbackListener, &AppsFlyerAdapter::_sdk);
+    fields.Inject(&AppsFlyerAdapter::_configProvider, &AppsFlyerAdapter::_appsFlyerCallbackListener,
+                  &AppsFlyerAdapter::_sdk);
 }
 
 void AppsFlyerAdapter::Initialize() {
     _config = _configProvider->Get<AppsFlyerConfig>();
     _sdk->SetDebug(IS_DEBUG_BUILD);
-    _sdk->Initialize(_config->DevKey, _config->AppID, _config->GetConversionData ? _appsFlyerCallbackListener : nullptr);
+    _sdk->Initialize(_config->DevKey, _config->AppID,
+                     _config->GetConversionData ? _appsFlyerCallbackListener : nullptr);
     _sdk->BuildPurchaseRevenue({
         .listener = _appsFlyerCallbackListener,
         .store = "android",
@@ -68,10 +70,12 @@ void AppsFlyerAdapter::SendAdRevenue(Text /*platformID*/, double revenue, Text n
 
 void AppsFlyerAdapter::LogPurchase(Text productName, Text currencyCode, Text price, Text transactionId,
                                    Text androidPurchaseDataJson, Text androidPurchaseSignature, Text androidPublicKey) {
-    Log::Info("[AppsFlyer] Sending purchase event: \nproductName: {},\ncurrencyCode: {},\nprice: {},\ntransactionId: {},",
-              productName, currencyCode, price, transactionId);
-    _sdk->ValidateAndSendPurchase({androidPublicKey, androidPurchaseSignature, androidPurchaseDataJson, price, currencyCode},
-                                  _appsFlyerCallbackListener);
+    Log::Info(
+        "[AppsFlyer] Sending purchase event: \nproductName: {},\ncurrencyCode: {},\nprice: {},\ntransactionId: {},",
+        productName, currencyCode, price, transactionId);
+    _sdk->ValidateAndSendPurchase(
+        {androidPublicKey, androidPurchaseSignature, androidPurchaseDataJson, price, currencyCode},
+        _appsFlyerCallbackListener);
 }
 
 } // namespace Game::Adapters::AppsFlyer

@@ -25,7 +25,8 @@ Sdk::IEventLogSdk::Parameter ToParameter(const std::string& name, const Json& va
 
 } // namespace
 
-REGISTER_TYPE(FirebaseAnalyticsAdapter, AnalyticsManager::Adapters::IAnalyticsAdapter, Initilization::IInitializableSync);
+REGISTER_TYPE(FirebaseAnalyticsAdapter, AnalyticsManager::Adapters::IAnalyticsAdapter,
+              Initilization::IInitializableSync);
 
 void FirebaseAnalyticsAdapter::Describe(Fields<FirebaseAnalyticsAdapter>& fields) {
     fields.Inject(&FirebaseAnalyticsAdapter::_sdk);

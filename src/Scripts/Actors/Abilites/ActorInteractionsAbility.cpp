@@ -1,0 +1,5 @@
+#include "Scripts/Actors/Abilites/ActorInteractionsAbility.h"
+
+#include "Engine/Core/Fields.h"
+
+REGISTER_TYPE(ActorInteractionsAbility, GameAbility);

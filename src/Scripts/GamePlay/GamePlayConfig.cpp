@@ -1,0 +1,15 @@
+#include "Scripts/GamePlay/GamePlayConfig.h"
+
+#include "Engine/Core/Fields.h"
+#include "Scripts/Particle/ParticleConfig.h"
+#include "Services/AudioManager/AudioTrack.h"
+
+using namespace Engine;
+
+REGISTER_TYPE(GamePlayConfig, Trelvik::Configs::Config, Trelvik::Configs::ITypedConfig);
+
+void GamePlayConfig::Describe(Fields<GamePlayConfig>& fields) {
+    fields.Add("winLevel", &GamePlayConfig::winLevel);
+    fields.Add("loseLevel", &GamePlayConfig::loseLevel);
+    fields.Add("buyParticle", &GamePlayConfig::buyParticle);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Scripts/Packages.h"
+#include "Scripts/Scenes/SceneManager.h"
+#include "Sdk/Ads/IAdMediationSdk.h"
+#include "Services/FSM/GameStateMachine.h"
+#include "Services/Initilization/IInitializationManager.h"
+
+/// Behind the loading screen: asks for consent, identifies the installation, runs the services' start-up steps and
+/// preloads the main scene. Then it enters `MainState`.
+class LoadingState final : public Trelvik::FSM::IDefaultState {
+public:
+    static void Describe(Engine::Fields<LoadingState>& fields);
+
+    Engine::Task<> OnEnter() override;
+
+private:
+    Engine::Task<> RunConsentFlow();
+    Engine::Task<> RequestIdentity();
+    void PassConsentToAds() const;
+
+    Trelvik::Initilization::IInitializationManager* _initializableManager = nullptr;
+    Trelvik::FSM::GameStateMachine* _gameStateMachine = nullptr;
+    Game::Scenes::ISceneManager* _sceneManager = nullptr;
+    IConfigProvider* _configProvider = nullptr;
+    Sdk::IAdMediationSdk* _adSdk = nullptr;
+};

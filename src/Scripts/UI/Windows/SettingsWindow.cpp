@@ -1,0 +1,33 @@
+#include "Scripts/UI/Windows/SettingsWindow.h"
+
+#include "Engine/Core/Fields.h"
+#include "Scripts/Settings/SettingsManager.h"
+#include "UI/UIFramework/Components/CustomButton.h"
+
+using namespace Engine;
+
+REGISTER_TYPE(SettingsWindow, SubscribingWindow);
+
+void SettingsWindow::Describe(Fields<SettingsWindow>& fields) {
+    fields.Add("enableAudioButton", &SettingsWindow::enableAudioButton);
+    fields.Add("privacyButton", &SettingsWindow::privacyButton);
+    fields.Add("termsButton", &SettingsWindow::termsButton);
+    fields.Add("audioActive", &SettingsWindow::audioActive);
+    fields.Add("audioNonActive", &SettingsWindow::audioNonActive);
+    fields.Inject(&SettingsWindow::_settingsManager);
+}
+
+void SettingsWindow::Initialize() {
+    WhenClicked(enableAudioButton, {this, &SettingsWindow::HandleEnableAudioButtonClick});
+    DisplayAudioButton();
+}
+
+void SettingsWindow::DisplayAudioButton() {
+    audioActive->SetActive(_settingsManager->IsAudioEnabled());
+    audioNonActive->SetActive(!_settingsManager->IsAudioEnabled());
+}
+
+void SettingsWindow::HandleEnableAudioButtonClick() {
+    _settingsManager->SwapAudioStatus();
+    DisplayAudioButton();
+}
