@@ -22,7 +22,8 @@ void DelegateTreeBase::LinkList() {
 
 void DelegateTreeBase::InvokeConstructed(ILifetime& object) {
     _lifetimeList->Add(object);
-    Notify(Constructed, object);
+    InvokeConstructedSilent(object);
+    InvokeCallbacks(Constructed, object);
     NotifySupertypes(Constructed, object);
     for (const Subject& subject : _autoPerceive) {
         subject.node->AddPerceiverOnConstructed(ListenerOf(object, subject));
@@ -30,7 +31,8 @@ void DelegateTreeBase::InvokeConstructed(ILifetime& object) {
 }
 
 void DelegateTreeBase::InvokeInitialized(ILifetime& object) {
-    Notify(Initialized, object);
+    InvokeInitializedSilent(object);
+    InvokeCallbacks(Initialized, object);
     NotifySupertypes(Initialized, object);
     for (const Subject& subject : _autoPerceive) {
         subject.node->AddPerceiverOnInitialized(ListenerOf(object, subject));
@@ -114,15 +116,15 @@ std::shared_ptr<DelegateTreeBase::InstanceEntry> DelegateTreeBase::FindEntry(con
     return entry ? *entry : nullptr;
 }
 
-void DelegateTreeBase::Notify(LifetimeStep step, ILifetime& object) {
+void DelegateTreeBase::InvokeSilent(LifetimeStep step, ILifetime& object) {
     NotifyInstanceListeners(step, object);
     _perceivers.TellAll(step, object);
-    InvokeCallbacks(step, object);
 }
 
 void DelegateTreeBase::NotifySupertypes(LifetimeStep step, ILifetime& object) {
     for (DelegateTreeBase* supertype : _supertypes) {
-        supertype->Notify(step, object);
+        supertype->InvokeSilent(step, object);
+        supertype->InvokeCallbacks(step, object);
     }
 }
 

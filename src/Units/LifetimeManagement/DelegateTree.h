@@ -73,6 +73,11 @@ public:
     /// Throws if the object is still initialized.
     void InvokeDestroyed(ILifetime& object);
 
+    // Each tells only what this node holds for the object, and this node's perceivers.
+    void InvokeConstructedSilent(ILifetime& object) { InvokeSilent(LifetimeStep::Constructed, object); }
+    void InvokeInitializedSilent(ILifetime& object) { InvokeSilent(LifetimeStep::Initialized, object); }
+    void InvokeDisposedSilent(ILifetime& object) { InvokeSilent(LifetimeStep::Disposed, object); }
+
     /// Registers it and, if it is new, tells it of the construction of every listed instance.
     void AddPerceiverOnConstructed(ILifetimeListener& perceiver);
     /// Tells it of the initialization of every listed instance, initialized or not.
@@ -100,7 +105,7 @@ private:
         const Engine::Type* listenerInterface;
     };
 
-    void Notify(LifetimeStep step, ILifetime& object);
+    void InvokeSilent(LifetimeStep step, ILifetime& object);
     void NotifySupertypes(LifetimeStep step, ILifetime& object);
     void NotifyInstanceListeners(LifetimeStep step, ILifetime& object);
     void InvokeCallbacks(LifetimeStep step, ILifetime& object);
