@@ -55,6 +55,15 @@ std::vector<const Typeface*> ChooseFaces(std::u32string_view paragraph, FontLibr
         const bool continues = follows && !faces.empty() && faces.back()->Has(character);
         faces.push_back(continues ? faces.back() : &fonts.FaceFor(character, main));
     }
+
+    // A script's own punctuation may also stand next to a foreign word.
+    for (std::size_t index = 0; index < faces.size(); ++index) {
+        const auto hasIt = [&](const Typeface* face) { return face->Has(paragraph[index]); };
+        const auto lender = hasIt(faces[index]) ? faces.end() : std::ranges::find_if(faces, hasIt);
+        if (lender != faces.end()) {
+            faces[index] = *lender;
+        }
+    }
     return faces;
 }
 
