@@ -1,6 +1,8 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Injection/Installer.h"
+#include "Sdk/Consent/LocalConsent.h"
+#include "Sdk/Identity/LocalJavaBridge.h"
 
 namespace Sdk {
 
@@ -8,7 +10,11 @@ namespace Sdk {
 /// interface instead.
 class LocalSdkInstaller final : public Engine::Installer {
 public:
-    void InstallBindings() override {}
+    void InstallBindings() override {
+        Engine::Container& container = Engine::Container::Current();
+        container.BindNewComponent<LocalConsent>("LocalConsent");
+        container.BindSingle<LocalJavaBridge>();
+    }
 };
 
 REGISTER_TYPE(LocalSdkInstaller, Engine::Installer);
