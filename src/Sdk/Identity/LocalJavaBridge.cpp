@@ -53,11 +53,9 @@ public:
         if (!callback || callback->InterfaceName() != CALLBACK_INTERFACE_NAME) {
             return EmptyClass::CallStatic(method, arguments);
         }
-        _answering = std::jthread([callback, id = InstallationId()] { callback->Invoke("onSuccess", id); });
+        // Joined at once, so that the number of frames a start takes does not depend on the system's scheduler.
+        std::thread([callback, id = InstallationId()] { callback->Invoke("onSuccess", id); }).join();
     }
-
-private:
-    std::jthread _answering;
 };
 
 } // namespace

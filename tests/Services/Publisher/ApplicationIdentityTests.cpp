@@ -138,13 +138,7 @@ TEST(ApplicationIdentity, AnIdentifierNeedsMoreThanZerosDashesAndBlanks) {
 std::string AskLocalProvider(TestWorld& world) {
     world.Restart();
     world.GetContainer().BindSingle<Sdk::LocalJavaBridge>();
-    // The provider's thread runs on real time, so no time may pass for the request.
-    world.SetFrameTime(0);
-    const auto request = ApplicationIdentity::RequestAsync({.RetryAttempts = 0});
-    while (!request.IsCompleted()) {
-        world.Step();
-    }
-    return request.GetResult().Result();
+    return ApplicationIdentity::RequestAsync().GetResult().Result();
 }
 
 TEST(ApplicationIdentity, TheLocalProviderKeepsOneIdentifierForEachInstallation) {

@@ -130,6 +130,16 @@ TEST_F(ConsentFlow, AsksForTheTermsAndThenForConsentOnceForEachInstallation) {
     EXPECT_TRUE(FindObject("ConsentDialog"));
 }
 
+TEST_F(ConsentFlow, ADoubleClickOnTheTermsDoesNotAnswerTheDialogBehindThem) {
+    Launch();
+    const Vec2 upperLeftOfAccept = CentreOf("TermsWindow/Panel/Accept") + Vec2(-100, 45);
+    for (int click = 0; click < 2; ++click) {
+        Finger(world).Tap(upperLeftOfAccept);
+        world.Step(5);
+    }
+    EXPECT_TRUE(FindObject("ConsentDialog"));
+}
+
 TEST_F(ConsentFlow, TheSettingsOpenOneDialogAtATimeAndChangeTheAnswer) {
     Launch();
     Tap("TermsWindow/Panel/Accept");
