@@ -1,11 +1,12 @@
 #include "Desktop/Program.h"
+#include "Scripts/Bootstrap/Launch.h"
 
 #include <cstdlib>
 
 int main() {
     try {
-        Desktop::Program program("Ostrel", "Wumblets");
-        program.App().Launch("", "");
+        Desktop::Program program(Launch::COMPANY_NAME, Launch::PRODUCT_NAME);
+        program.App().Launch(Launch::CONTEXT_TEMPLATE, Launch::FIRST_SCENE);
         program.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -1,6 +1,9 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Injection/Container.h"
 #include "Engine/Injection/Installer.h"
+#include "Sdk/Ads/LocalAdMediation.h"
+#include "Sdk/Analytics/LocalAnalytics.h"
+#include "Sdk/Analytics/LocalAttribution.h"
 #include "Sdk/Consent/LocalConsent.h"
 #include "Sdk/Identity/LocalJavaBridge.h"
 
@@ -11,7 +14,11 @@ namespace Sdk {
 class LocalSdkInstaller final : public Engine::Installer {
 public:
     void InstallBindings() override {
-        Engine::Container& container = Engine::Container::Current();
+        Engine::Container& container = GetContainer();
+        container.BindSingle<LocalAdMediation>();
+        container.BindSingle<EventJournal>();
+        container.BindSingle<LocalAnalytics>();
+        container.BindSingle<LocalAttribution>();
         container.BindNewComponent<LocalConsent>("LocalConsent");
         container.BindSingle<LocalJavaBridge>();
     }

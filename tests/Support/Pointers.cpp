@@ -9,13 +9,35 @@ namespace Testing {
 
 using namespace Engine;
 
+namespace {
+
+SceneObject* FindFrom(SceneObject& object, std::string_view path) {
+    if (!object.IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    const std::size_t slash = path.find('/');
+    if (object.Name() == path.substr(0, slash)) {
+        if (slash == std::string_view::npos) {
+            return &object;
+        }
+        path.remove_prefix(slash + 1);
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (SceneObject* found = FindFrom(child->GetSceneObject(), path)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 SceneObject* FindObject(std::string_view path) {
-    const std::string_view first = path.substr(0, path.find('/'));
-    const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
-    for (Transform* start : World::Current().FindComponents<Transform>()) {
-        const Transform* found = start->GetSceneObject().Name() == first ? start->Find(rest) : nullptr;
-        if (found && found->GetSceneObject().IsActiveInHierarchy()) {
-            return &found->GetSceneObject();
+    for (const Scene* scene : World::Current().Scenes()) {
+        for (SceneObject* root : scene->Roots()) {
+            if (SceneObject* found = FindFrom(*root, path)) {
+                return found;
+            }
         }
     }
     return nullptr;

@@ -5,8 +5,8 @@
 
 namespace Testing {
 
-/// The active object at a path such as "Play" or "Settings/Panel/Close", whose first step may lie anywhere in the
-/// scenes; null if there is none. A clone is named like its template.
+/// The active object at a path such as "Play" or "Settings/Close", each step of which may lie at any depth below the
+/// one before; null if there is none. A clone is named like its template.
 Engine::SceneObject* FindObject(std::string_view path);
 
 /// Throws `KeyNotFoundException` if there is none.

@@ -3,6 +3,7 @@
 #include "Scripts/Packages.h"
 #include "Scripts/Scenes/SceneManager.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
+#include "Sdk/Consent/IConsentSdk.h"
 #include "Services/FSM/GameStateMachine.h"
 #include "Services/Initilization/IInitializationManager.h"
 
@@ -15,8 +16,8 @@ public:
     Engine::Task<> OnEnter() override;
 
 private:
-    Engine::Task<> RunConsentFlow();
-    Engine::Task<> RequestIdentity();
+    static Engine::Task<> RunConsentFlow();
+    Engine::Task<> RequestIdentity() const;
     void PassConsentToAds() const;
 
     Trelvik::Initilization::IInitializationManager* _initializableManager = nullptr;
@@ -24,4 +25,5 @@ private:
     Game::Scenes::ISceneManager* _sceneManager = nullptr;
     IConfigProvider* _configProvider = nullptr;
     Sdk::IAdMediationSdk* _adSdk = nullptr;
+    Sdk::IConsentSdk* _consentSdk = nullptr;
 };

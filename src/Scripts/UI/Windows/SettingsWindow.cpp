@@ -2,9 +2,11 @@
 
 #include "Engine/Core/Fields.h"
 #include "Scripts/Settings/SettingsManager.h"
+#include "Services/Publisher/Consent/UserConsentManager.h"
 #include "UI/UIFramework/Components/CustomButton.h"
 
 using namespace Engine;
+using Vexa::UserConsentManager;
 
 REGISTER_TYPE(SettingsWindow, SubscribingWindow);
 
@@ -19,7 +21,10 @@ void SettingsWindow::Describe(Fields<SettingsWindow>& fields) {
 
 void SettingsWindow::Initialize() {
     WhenClicked(enableAudioButton, {this, &SettingsWindow::HandleEnableAudioButtonClick});
+    WhenClicked(privacyButton, {this, &SettingsWindow::HandlePrivacyButtonClick});
+    WhenClicked(termsButton, {this, &SettingsWindow::HandleTermsButtonClick});
     DisplayAudioButton();
+    privacyButton->GetSceneObject().SetActive(UserConsentManager::Instance().NeedShowCmpButton());
 }
 
 void SettingsWindow::DisplayAudioButton() {
@@ -30,4 +35,14 @@ void SettingsWindow::DisplayAudioButton() {
 void SettingsWindow::HandleEnableAudioButtonClick() {
     _settingsManager->SwapAudioStatus();
     DisplayAudioButton();
+}
+
+Task<> SettingsWindow::HandlePrivacyButtonClick() {
+    privacyButton->SetInteractable(false);
+    co_await UserConsentManager::Instance().ShowCmpFromSettings();
+    privacyButton->SetInteractable(true);
+}
+
+void SettingsWindow::HandleTermsButtonClick() {
+    UserConsentManager::Instance().ShowGdprWindow(true);
 }

@@ -1,0 +1,228 @@
+#include "Engine/Input/Input.h"
+#include "Engine/Rendering/Outline.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Widgets/Sprite.h"
+#include "Engine/Widgets/SpriteRenderer.h"
+#include "Scripts/Actors/Abilites/ActorBaseAbility.h"
+#include "Scripts/GamePlay/Armies/ArmyViewAbility.h"
+#include "Scripts/UI/Windows/NewWumbletWindow.h"
+#include "Support/Game/PlayedGame.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::PlayedGame;
+using enum ActorTypes;
+using Army = std::vector<ActorInfo>;
+
+std::string MarkOf(int cell) {
+    return Testing::GetComponent<SpriteRenderer>(fmt::format("OwnCells/{}/Mark", cell)).GetSprite()->Name();
+}
+
+/// Where the own fighters really stand, which must be in the middle of their cells.
+Army ArmyOnTheField() {
+    Army army;
+    for (int cell = 0; cell < 15; ++cell) {
+        const Vec3 centre = Testing::GetObject(fmt::format("OwnCells/{}", cell)).GetTransform().Position();
+        for (const auto& fighter : PlayedGame::FightersOf(ActorSideTypes::Own)) {
+            if (fighter->GetUnit()->GetTransform().Position() == centre) {
+                army.emplace_back(fighter->ActorType(), cell, fighter->Level());
+            }
+        }
+    }
+    return army;
+}
+
+TEST(Drag, MovesMergesOrSendsBackAsTheCellShows) {
+    const Army start{{Bonko, 0, 3}, {Bonko, 1, 3}, {Bomb, 2, 3}, {Bonko, 3, 2}, {Bomb, 10, 11}, {Bomb, 14, 11}};
+    struct Case {
+        int from, to;
+        const char* mark;
+        Army after;
+    };
+    const Case cases[] = {
+        {0, 0, "Selected", start},
+        {0, 2, "Block", start},
+        {0, 3, "Block", start},
+        {10, 14, "Block", start},
+        {0, 7, "Selected", {start[1], start[2], start[3], {Bonko, 7, 3}, start[4], start[5]}},
+        {7, 1, "Merge", {{Bonko, 1, 4}, start[2], start[3], start[4], start[5]}},
+    };
+    PlayedGame game;
+    game.WriteArmy(start);
+    game.Launch();
+    for (const auto& [from, to, mark, after] : cases) {
+        game.Hand.Press(game.OwnCellOnScreen(from));
+        game.Hand.MoveTo(game.OwnCellOnScreen(to), 6);
+        game.Step();
+        EXPECT_EQ(MarkOf(to), mark) << from << " to " << to;
+        game.Hand.Release();
+
+        EXPECT_EQ(game.SavedArmy(), after) << from << " to " << to;
+        EXPECT_EQ(ArmyOnTheField(), after) << from << " to " << to;
+        for (int cell = 0; cell < 15; ++cell) {
+            EXPECT_EQ(MarkOf(cell), "Default");
+        }
+    }
+}
+
+TEST(Drag, StaysOverTheOwnCellsAndEndsWhenTheFocusGoes) {
+    PlayedGame game;
+    game.Launch();
+    const GameUnit& fighter = *game.FightersOf(ActorSideTypes::Own)[0]->GetUnit();
+    const Outline& outline = *fighter.GetSceneObject().GetComponentInChildren<Outline>();
+    game.Hand.Press(game.OwnCellOnScreen(7));
+    game.Hand.MoveTo(Vec2(Screen::Size()) + Vec2(300, 0), 5);
+    game.Step();
+    EXPECT_TRUE(outline.IsEnabled());
+    EXPECT_FLOAT_EQ(fighter.GetTransform().Position().x, 4.5f);
+    EXPECT_FLOAT_EQ(fighter.GetTransform().Position().z, -0.5f);
+
+    game.App().SetFocused(false);
+    EXPECT_FALSE(outline.IsEnabled());
+    EXPECT_THAT(game.SavedArmy(), ElementsAre(ActorInfo(Bonko, 4, 1)));
+}
+
+TEST(Drag, ASecondFingerCannotLoseOrStrandAFighter) {
+    PlayedGame game;
+    const Army army{{Bonko, 5, 1}, {Bomb, 9, 1}};
+    game.WriteArmy(army);
+    game.Launch();
+    Input::Current().SetMultiTouchEnabled(true);
+    Testing::Finger second(game, 1);
+    game.Hand.Press(game.OwnCellOnScreen(5));
+    game.Hand.MoveTo(game.OwnCellOnScreen(12), 4);
+    second.Tap(game.OwnCellOnScreen(9));
+    second.Tap("MainWindow/Start");
+    game.Hand.Release();
+
+    EXPECT_EQ(game.SavedArmy(), army);
+    for (const auto& fighter : game.FightersOf(ActorSideTypes::Own)) {
+        EXPECT_EQ(fighter->GetUnit()->GetTransform().Position().y, 0);
+    }
+}
+
+TEST(Merge, PresentsALevelOnlyTheFirstTimeItsTypeReachesIt) {
+    PlayedGame game;
+    game.WriteArmy({{Bomb, 0, 1}, {Bomb, 1, 1}, {Bomb, 2, 1}, {Bomb, 3, 1}, {Bonko, 10, 1}, {Bonko, 11, 1}});
+    game.Launch();
+    game.Drag(0, 1);
+    EXPECT_EQ(game.TextOf("NewWumbletWindow/Name"), "Cherrypop");
+
+    // The card blocks the field, and cannot be closed for three seconds.
+    game.RunFor(1);
+    game.Drag(2, 3);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(game.IsOpen<NewWumbletWindow>());
+    EXPECT_EQ(game.SavedArmy().size(), 5);
+    game.Tap("NewWumbletWindow/Close");
+    EXPECT_FALSE(game.IsOpen<NewWumbletWindow>());
+
+    game.Launch();
+    game.Drag(2, 3);
+    EXPECT_FALSE(game.IsOpen<NewWumbletWindow>());
+    game.Drag(10, 11);
+    EXPECT_TRUE(game.IsOpen<NewWumbletWindow>());
+    EXPECT_THAT(game.SavedArmy(), ElementsAre(ActorInfo(Bomb, 1, 2), ActorInfo(Bomb, 3, 2), ActorInfo(Bonko, 11, 2)));
+    EXPECT_EQ(game.Saved("ArmyInteractionsAbility").ToString(), R"({"MaxLevelBombActor":2,"MaxLevelBonkoActor":2})");
+}
+
+TEST(Purchase, WithNoFreeCellChangesNothing) {
+    PlayedGame game;
+    Army army;
+    for (int cell = 0; cell < 14; ++cell) {
+        army.emplace_back(Bonko, cell, 1);
+    }
+    game.WriteArmy(army);
+    game.WriteProgress(1, 100);
+    game.Launch();
+    game.Tap("MainWindow/BuyBomb");
+    EXPECT_EQ(Testing::FindObject("MainWindow/BuyButtons"), nullptr);
+
+    EXPECT_FALSE(game.GamePlay().TryBuySpawnDefaultBombActor(false));
+    EXPECT_EQ(game.SavedGold(), 99);
+    EXPECT_EQ(game.SavedProgress("BombActorBuyCount"), 1);
+    EXPECT_EQ(game.SavedArmy().back(), ActorInfo(Bomb, 14, 1));
+
+    game.Drag(0, 1);
+    EXPECT_NE(Testing::FindObject("MainWindow/BuyButtons"), nullptr);
+}
+
+TEST(Purchase, FromTheStartOfAFightToTheNextLevelTheSavedArmyIsLeftAlone) {
+    PlayedGame game;
+    const Army army{{Bonko, 6, 2}, {Bomb, 12, 2}};
+    game.WriteArmy(army);
+    game.WriteProgress(1, 100);
+    game.Launch();
+    const auto meddle = [&] {
+        const auto view = ArmyViewAbility::FindArmyUnit()->GetAbility<ArmyViewAbility>();
+        EXPECT_FALSE(game.GamePlay().TryBuySpawnDefaultBonkoActor(false));
+        EXPECT_FALSE(game.GamePlay().TryBuySpawnDefaultBombActor(true));
+        EXPECT_FALSE(view->SpawnActorInCell(ActorSideTypes::Own, Bomb, 1, 0));
+        view->UpdateActorInfos();
+        EXPECT_EQ(game.SavedArmy(), army);
+    };
+    game.Tap("MainWindow/Start");
+    meddle();
+    game.Drag(12, 14);
+    EXPECT_EQ(game.SavedGold(), 100);
+    game.WaitFor("ResultWindow/Continue", 30);
+    meddle();
+
+    game.Continue();
+    EXPECT_EQ(ArmyOnTheField(), army);
+}
+
+TEST(Saves, ValuesThatTheGameCannotStartOnAreMendedOnceAndTheFileIsKept) {
+    const std::pair<Army, Army> cases[] = {
+        {{{Bomb, 0, 11},
+          {ActorTypes(2), 1, 1},
+          {Bonko, 2, 0},
+          {Bonko, 3, 12},
+          {Bonko, -1, 1},
+          {Bonko, 15, 1},
+          {Bonko, 0, 1},
+          {Bonko, 3, 1}},
+         {{Bomb, 0, 11}, {Bonko, 3, 1}}},
+        {{{Bomb, 99, 1}}, {{Bonko, 7, 1}}},
+        {{}, {{Bonko, 7, 1}}},
+    };
+    for (const auto& [found, mended] : cases) {
+        PlayedGame game;
+        game.WriteArmy(found);
+        game.WriteProgress(-3, 5);
+        const std::string asFound = game.Data().Read("Saves/ArmyViewAbility.json");
+        game.Launch();
+        game.Launch();
+
+        EXPECT_EQ(ArmyOnTheField(), mended);
+        EXPECT_EQ(game.SavedProgress("CurrentLevel"), 1);
+        EXPECT_EQ(game.SavedProgress("TryCount"), 1);
+        EXPECT_EQ(game.SavedGold(), 5);
+        EXPECT_EQ(game.Data().Read("Saves/ArmyViewAbility.json.damaged"), asFound);
+        EXPECT_THAT(game.Data().Read("Saves/GamePlayManager.json.damaged"), HasSubstr("-3"));
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("GamePlayManager"), HasSubstr("ArmyViewAbility")));
+    }
+}
+
+TEST(Saves, OneThatCannotBeWrittenBreaksNothingOffAndIsWrittenLater) {
+    PlayedGame game;
+    game.WriteProgress(1, 100);
+    game.Launch();
+    const std::filesystem::path obstacle = game.Data().Path() / "Saves/CurrencyManager.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    game.Tap("MainWindow/BuyBonko");
+    EXPECT_THAT(game.Log().TakeExceptions(), ElementsAre(HasSubstr("IOException")));
+    EXPECT_EQ(game.SavedArmy().size(), 2);
+    EXPECT_EQ(game.SavedGold(), 100);
+
+    std::filesystem::remove(obstacle);
+    game.Quit();
+    EXPECT_EQ(game.SavedGold(), 99);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "Scripts/Actors/Abilites/ActorBaseAbility.h"
+#include "Scripts/GamePlay/CurrencyManager.h"
+#include "Scripts/GamePlay/LevelData/LevelManager.h"
+#include "Scripts/GamePlay/LevelData/LevelManagerConfig.h"
+#include "Scripts/Utility/IntToStringExtencion.h"
+#include "Services/Configs/IConfigProvider.h"
+#include "Support/Game/PlayedGame.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace {
+
+using testing::ElementsAre;
+using Testing::PlayedGame;
+using enum ActorTypes;
+
+constexpr double INFINITE = std::numeric_limits<double>::infinity();
+
+TEST(FormatBigNumber, CutsToFourDigitsAndASuffix) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {12.5, "12"},
+        {13.5, "14"},
+        {999, "999"},
+        {999.5, "1.00k"},
+        {1234, "1.23k"},
+        {9999, "9.99k"},
+        {12345, "12.34k"},
+        {123456, "123.4k"},
+        {1234567, "1.234m"},
+        {12345678, "12.34m"},
+        {1e9, "1.000b"},
+        {1e12, "1.000aa"},
+        {1e23, "100.0ad"},
+        {9.999e32, "999.9ag"},
+        {1e33, "1E33"},
+        {1.5e40, "1.5E40"},
+        {1.23456789e133, "1.234E133"},
+        {-100, "-100"},
+        {-12345, "-12.34k"},
+        {-0.4, "0"},
+        {INFINITE, "Infinity"},
+        {-INFINITE, "Infinity"},
+        {std::nan(""), "NaN"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(IntToStringExtencion::FormatBigNumber(value), text) << value;
+    }
+}
+
+TEST(ActorBaseAbility, HasTheStatsOfItsTypeAndLevel) {
+    const std::array<double, 4> rows[] = {
+        {3, 20, 4, 8},
+        {7, 41, 11, 17},
+        {15, 92, 27, 38},
+        {35, 217, 63, 90},
+        {83, 522, 146, 217},
+        {198, 1268, 337, 529},
+        {475, 3089, 775, 1293},
+        {1145, 7535, 1782, 3162},
+        {2760, 18389, 4095, 7739},
+        {6654, 44892, 9409, 18944},
+        {16046, 109601, 21618, 46378},
+    };
+    PlayedGame game;
+    game.WriteArmy({{Bonko, 0, 1}, {Bomb, 1, 1}});
+    game.Launch();
+    const auto own = game.FightersOf(ActorSideTypes::Own);
+    for (int level = 1; level <= 11; ++level) {
+        own[0]->Init(ActorSideTypes::Own, level);
+        own[1]->Init(ActorSideTypes::Own, level);
+        EXPECT_EQ((std::array{own[0]->Attack(), own[0]->Heal(), own[1]->Attack(), own[1]->Heal()}), rows[level - 1]);
+    }
+}
+
+TEST(GamePlayManager, PricesRiseSteeplyFromTheFifthFighterOfAType) {
+    PlayedGame game;
+    game.WriteProgress(1, 1e4);
+    game.Launch();
+    for (const double cost : {1.0, 16.0, 81.0, 256.0, 2264.9371442738557, 5434.081532670267}) {
+        EXPECT_EQ(game.GamePlay().GetCostBuyActor(Bomb), cost);
+        EXPECT_TRUE(game.GamePlay().TryBuySpawnDefaultBombActor(false));
+    }
+    EXPECT_FALSE(game.GamePlay().TryBuySpawnDefaultBombActor(false));
+    EXPECT_TRUE(game.GamePlay().TryBuySpawnDefaultBonkoActor(true));
+    EXPECT_EQ(game.GamePlay().GetCostBuyActor(Bonko), 1);
+    EXPECT_DOUBLE_EQ(game.SavedGold(), 1e4 - 354 - 2264.9371442738557 - 5434.081532670267);
+    EXPECT_EQ(game.SavedArmy().size(), 8);
+}
+
+TEST(CurrencyManager, NeverGoesBelowZeroOrBeyondTheFinite) {
+    PlayedGame game;
+    game.WriteProgress(1, 10);
+    game.Launch();
+    auto& wallet = game.Resolve<CurrencyManager>();
+    std::vector<double> heard;
+    AddListener(wallet.OnChangedGoldCount, [&](double total) { heard.push_back(total); });
+    AddListener(wallet.OnChangedGoldValue, [&](double change) { heard.push_back(change); });
+
+    const std::pair<double, bool> changes[] = {{-10.5, false},    {-10, true},   {0, true},     {std::nan(""), false},
+                                               {INFINITE, false}, {1e308, true}, {1e308, false}};
+    for (const auto& [change, accepted] : changes) {
+        EXPECT_EQ(wallet.TryAndChangeGold(change), accepted) << change;
+    }
+    EXPECT_THAT(heard, ElementsAre(-10, 0, 0, 0, 1e308, 1e308));
+    EXPECT_EQ(game.SavedGold(), 1e308);
+}
+
+TEST(SubtractiveRandom, GivesItsCheckValues) {
+    EXPECT_EQ(SubtractiveRandom(0).InternalSample(), 1559595546);
+    EXPECT_EQ(SubtractiveRandom(42).InternalSample(), 1434747710);
+    EXPECT_EQ(SubtractiveRandom(12346).InternalSample(), 1265237770);
+}
+
+std::vector<int> LevelsOf(const Level& level) {
+    std::vector<int> levels;
+    for (const ActorInfo& fighter : level.ActorInfos()) {
+        levels.push_back(fighter.Level());
+    }
+    return levels;
+}
+
+TEST(LevelManager, SpreadsALevelsStrengthOverItsFighters) {
+    const std::pair<int, std::vector<int>> rows[] = {
+        {1, {1, 1}},
+        {2, {1, 1, 1}},
+        {3, {1, 1, 1, 1}},
+        {4, {2, 2}},
+        {5, {1, 1, 1, 1, 1}},
+        {10, {3, 3, 3, 3, 1}},
+        {20, {5, 5, 5, 5, 5, 5}},
+        {50, {11, 11, 11, 11, 11, 11, 8}},
+        {75, std::vector(10, 11)},
+        {std::numeric_limits<int>::max(), std::vector(10, 11)},
+        {2147471303, std::vector(10, 11)},
+    };
+    PlayedGame game;
+    game.Launch();
+    auto& generator = game.Resolve<LevelManager>();
+    for (const auto& [level, levels] : rows) {
+        EXPECT_EQ(LevelsOf(generator.GenerateLevel(level)), levels) << level;
+    }
+    for (int level = 1; level <= 200; ++level) {
+        const std::vector<int> levels = LevelsOf(generator.GenerateLevel(level));
+        EXPECT_EQ(std::reduce(levels.begin(), levels.end()), LevelManager::GetEnemyArmy(level)) << level;
+    }
+    EXPECT_THROW(generator.GenerateLevel(0), Engine::OutOfRangeException);
+}
+
+TEST(LevelManager, PlacesFightersByPositionAndShufflesThemBeforeGivingOutLevels) {
+    PlayedGame game;
+    game.WriteAsset("Configs/LevelManagerConfig.json",
+                    R"({"class": "LevelManagerConfig", "unit5_codes": ["K x B  K--KB", "KKKKK"]})");
+    game.WriteProgress(10);
+    game.Launch();
+    EXPECT_THAT(game.Resolve<LevelManager>().GenerateLevel(10).ActorInfos(),
+                ElementsAre(ActorInfo(Bomb, 7, 3), ActorInfo(Bomb, 2, 3), ActorInfo(Bonko, 0, 3),
+                            ActorInfo(Bonko, 3, 3), ActorInfo(Bonko, 6, 1)));
+}
+
+TEST(LevelManager, EveryShippedCodeFitsItsArmyAndTheGrid) {
+    PlayedGame game;
+    game.Launch();
+    const auto& config = game.Resolve<IConfigProvider>().Get<LevelManagerConfig>();
+    for (int count = 1; count <= LevelManager::MAX_UNIT; ++count) {
+        EXPECT_GE(std::set(config.CodesFor(count).begin(), config.CodesFor(count).end()).size(), 6);
+        for (std::string code : config.CodesFor(count)) {
+            std::erase(code, ' ');
+            EXPECT_LE(code.size(), 15) << code;
+            EXPECT_EQ(std::ranges::count(code, 'K') + std::ranges::count(code, 'B'), count) << code;
+        }
+    }
+}
+
+} // namespace
