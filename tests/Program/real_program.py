@@ -1,0 +1,124 @@
+"""Runs the built game in a window on a display of its own, and plays it with xdotool."""
+
+import contextlib
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+SIZE = (540, 960)
+
+# Where the buttons are, as shares of the window from its top left corner.
+ACCEPT_TERMS = (0.5, 0.73)
+ACCEPT_CONSENT = (0.7, 0.63)
+START = (0.5, 0.89)
+CONTINUE = (0.5, 0.78)
+
+
+@contextlib.contextmanager
+def virtual_display():
+    """Yields the name of a new X display, which the window fills exactly."""
+    reading, writing = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(writing), "-screen", "0", "{}x{}x24".format(*SIZE), "-nolisten", "tcp", "-noreset"],
+        pass_fds=[writing],
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(writing)
+    try:
+        with os.fdopen(reading) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        yield ":" + number
+    finally:
+        server.terminate()
+        server.wait()
+
+
+class RealProgram:
+    """A copy of the program's folder that reaches no further than loopback, with an empty data folder."""
+
+    def __init__(self, executable, display):
+        self._folder = tempfile.TemporaryDirectory(prefix="wumblets-")
+        root = Path(self._folder.name)
+        self.executable = Path(shutil.copy(executable, root))
+        self.assets = shutil.copytree(Path(executable).parent / "assets", root / "assets")
+        probe = {"class": "ConnectionProbe", "addresses": ["http://127.0.0.1:9/"]}
+        (self.assets / "ConnectionProbe.json").write_text(json.dumps(probe))
+
+        self.data = root / "data" / "Ostrel" / "Wumblets"
+        self.process = None
+        self._log = root / "log.txt"
+        self.environment = {
+            **{name: value for name, value in os.environ.items() if not name.lower().endswith("_proxy")},
+            "DISPLAY": display,
+            "SDL_VIDEODRIVER": "x11",
+            "ALSOFT_DRIVERS": "null",
+            "XDG_DATA_HOME": str(root / "data"),
+        }
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, failure, *_):
+        if self.process and self.process.poll() is None:
+            self.end(signal.SIGKILL)
+        if failure and self._log.exists():
+            print(self.log())
+        self._folder.cleanup()
+
+    def start(self):
+        with self._log.open("w") as log:
+            self.process = subprocess.Popen([self.executable], env=self.environment, stderr=log, cwd="/")
+
+    def end(self, how=signal.SIGTERM):
+        """Returns the exit status."""
+        self.process.send_signal(how)
+        return self.process.wait(timeout=60)
+
+    def log(self):
+        """What the program has logged since it was last started."""
+        return self._log.read_text(errors="replace")
+
+    def read(self, file):
+        """A JSON file of the data folder; empty while it does not exist."""
+        path = self.data / file
+        return json.loads(path.read_text()) if path.exists() else {}
+
+    def saved(self, key):
+        return self.read(f"Saves/{key}.json")
+
+    def events(self):
+        path = self.data / "Analytics" / "events.jsonl"
+        return [json.loads(line) for line in path.read_text().splitlines()] if path.exists() else []
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True)
+
+    def point_at(self, place):
+        self.xdotool("mousemove", round(place[0] * SIZE[0]), round(place[1] * SIZE[1]))
+
+    def click(self, place):
+        self.point_at(place)
+        self.xdotool("click", 1)
+
+    def wait_until(self, condition, clicking=None, seconds=120):
+        """Clicks again and again meanwhile, since a button takes no click until its window has opened."""
+        deadline = time.monotonic() + seconds
+        while not condition():
+            if self.process.poll() is not None:
+                raise AssertionError(f"The program ended with status {self.process.returncode}")
+            if time.monotonic() > deadline:
+                raise AssertionError("The program did not get there in time")
+            if clicking:
+                self.click(clicking)
+            time.sleep(0.2)
+
+    def accept_terms_and_consent(self):
+        self.wait_until(lambda: "cons" in self.read("Preferences.json"), clicking=ACCEPT_TERMS)
+        self.wait_until(lambda: "ConsentSdk.Answer" in self.read("Preferences.json"), clicking=ACCEPT_CONSENT)
