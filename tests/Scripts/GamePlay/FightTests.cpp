@@ -7,6 +7,7 @@
 #include "Scripts/Actors/Fighters.h"
 #include "Scripts/Actors/Hud/CoinReward.h"
 #include "Scripts/GamePlay/Armies/ArmyViewAbility.h"
+#include "Scripts/GamePlay/Armies/Cell.h"
 #include "Scripts/GamePlay/LevelData/LevelManager.h"
 #include "Scripts/UI/Windows/MainWindow.h"
 #include "Scripts/UI/Windows/ResultWindow.h"
@@ -36,6 +37,9 @@ protected:
 
     static ArmyViewAbility& Army() { return *ArmyViewAbility::FindArmyUnit()->GetAbility<ArmyViewAbility>(); }
     static ActorBaseAbility& First(ActorSideTypes side) { return *PlayedGame::FightersOf(side).at(0); }
+    static Ref<ActorBaseAbility> InCell(ActorSideTypes side, int cell) {
+        return Army().Cells(side).at(cell)->ActorInCell()->GetAbility<ActorBaseAbility>();
+    }
     static Bullet* FlyingBullet() { return World::Current().FindComponent<Bullet>(); }
 
     PlayedGame game;
@@ -67,15 +71,15 @@ TEST_F(FightTest, AMeleeFighterWalksIntoReachAndStrikesAtItsClipsEvent) {
 
 TEST_F(FightTest, AKillingHitCountsAndShowsOnlyTheHealthThatWasLeft) {
     SetUpArmies({{Bonko, 2, 4}}, {{Bomb, 2, 1}, {Bomb, 4, 1}, {Bomb, 0, 1}}, 2);
-    const auto enemies = game.FightersOf(Enemy);
+    const auto nearest = InCell(Enemy, 2);
     std::string heard;
-    AddListener(enemies[0]->OnDamaged, [&](double damage) { heard += fmt::format("hit {}, ", damage); });
-    AddListener(enemies[0]->OnDead, [&] {
+    AddListener(nearest->OnDamaged, [&](double damage) { heard += fmt::format("hit {}, ", damage); });
+    AddListener(nearest->OnDead, [&] {
         heard += "dead";
-        enemies[0]->TakeDamage(1);
+        nearest->TakeDamage(1);
     });
     game.Tap("MainWindow/Start");
-    ASSERT_TRUE(game.RunUntil([&] { return !enemies[0]; }));
+    ASSERT_TRUE(game.RunUntil([&] { return !nearest; }));
 
     EXPECT_EQ(heard, "hit 8, dead");
     const auto coins = World::Current().FindComponents<CoinReward>();
@@ -86,8 +90,8 @@ TEST_F(FightTest, AKillingHitCountsAndShowsOnlyTheHealthThatWasLeft) {
 
 TEST_F(FightTest, ABulletHitsOnArrivalUnlessItsShooterOrItsTargetHasFallen) {
     SetUpArmies({{Bomb, 2, 1}, {Bomb, 3, 1}}, {{Bonko, 2, 1}, {Bonko, 0, 1}});
-    const auto shooters = game.FightersOf(Own);
-    const auto targets = game.FightersOf(Enemy);
+    const auto shooters = std::array{InCell(Own, 2), InCell(Own, 3)};
+    const auto targets = std::array{InCell(Enemy, 2), InCell(Enemy, 0)};
     const auto shoot = [&](const Ref<ActorBaseAbility>& shooter, const std::function<void()>& meanwhile) {
         shooter->GetAbility<ActorFightAbility>()->LaunchFight();
         const double health = targets[0]->Heal();
