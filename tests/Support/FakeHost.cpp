@@ -33,23 +33,23 @@ void FakeHttpClient::Advance(float seconds) {
 
 VoiceId FakeSoundDevice::Play(std::shared_ptr<const Waveform> waveform, const VoiceSettings& settings) {
     voices.push_back({std::move(waveform), settings});
-    return VoiceId(voices.size());
+    return VoiceId(_forgotten + voices.size());
 }
 
 void FakeSoundDevice::Adjust(VoiceId voice, const VoiceSettings& settings) {
     if (IsPlaying(voice)) {
-        voices[std::size_t(voice) - 1].settings = settings;
+        voices[IndexOf(voice)].settings = settings;
     }
 }
 
 void FakeSoundDevice::Stop(VoiceId voice) {
     if (IsPlaying(voice)) {
-        voices[std::size_t(voice) - 1].playing = false;
+        voices[IndexOf(voice)].playing = false;
     }
 }
 
 bool FakeSoundDevice::IsPlaying(VoiceId voice) const {
-    return voice != VoiceId::None && voices.at(std::size_t(voice) - 1).playing;
+    return std::size_t(voice) > _forgotten && voices.at(IndexOf(voice)).playing;
 }
 
 int FakeSoundDevice::PlayingCount() const {
@@ -70,6 +70,12 @@ void FakeSoundDevice::ChangeOutput() {
         voice.playing = false;
     }
     _outputChanged = true;
+}
+
+void FakeSoundDevice::ForgetFinished() {
+    const auto firstPlaying = std::ranges::find_if(voices, &Voice::playing);
+    _forgotten += firstPlaying - voices.begin();
+    voices.erase(voices.begin(), firstPlaying);
 }
 
 void FakeHost::Advance(float seconds) {

@@ -83,8 +83,13 @@ public:
 
     /// Acts as if the headphones had been pulled out.
     void ChangeOutput();
+    /// Drops the oldest voices from the list, up to the first that still plays.
+    void ForgetFinished();
 
 private:
+    std::size_t IndexOf(Engine::VoiceId voice) const { return std::size_t(voice) - _forgotten - 1; }
+
+    std::size_t _forgotten = 0;
     bool _outputChanged = false;
 };
 

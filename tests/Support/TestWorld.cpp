@@ -61,4 +61,10 @@ bool TestWorld::RunUntil(const std::function<bool()>& condition, float seconds) 
     return true;
 }
 
+void TestWorld::ForgetHistory() {
+    _host.sound.ForgetFinished();
+    _host.http.requestedUrls.clear();
+    _log.Take(Engine::LogType::Log);
+}
+
 } // namespace Testing

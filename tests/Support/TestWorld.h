@@ -55,6 +55,9 @@ public:
     /// Steps until the condition holds. Returns false if it still does not after that many unscaled seconds.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
 
+    /// Drops what the fakes have noted and the plain log entries, which a long run would pile up.
+    void ForgetHistory();
+
 private:
     std::string WriteNextAsset(std::string_view json);
 

@@ -38,7 +38,9 @@ void PlayedGame::WriteArmy(const std::vector<ActorInfo>& army) const {
 }
 
 void PlayedGame::WriteProgress(int level, double gold) const {
-    WriteSave("GamePlayManager", fmt::format(R"({{"CurrentLevel": {}, "TryCount": 1}})", level));
+    WriteSave("GamePlayManager",
+              fmt::format(R"({{"CurrentLevel": {}, "TryCount": 1, "BonkoActorBuyCount": 0, "BombActorBuyCount": 0}})",
+                          level));
     WriteSave("CurrencyManager", fmt::format(R"({{"GoldCount": {}}})", gold));
 }
 
