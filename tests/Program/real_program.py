@@ -16,7 +16,37 @@ SIZE = (540, 960)
 ACCEPT_TERMS = (0.5, 0.73)
 ACCEPT_CONSENT = (0.7, 0.63)
 START = (0.5, 0.89)
+BUY_BONKO = (0.18, 0.89)
+BUY_BOMB = (0.82, 0.89)
 CONTINUE = (0.5, 0.78)
+CLAIM = (0.5, 0.69)
+CLOSE_AD = (0.84, 0.055)
+
+# Every record there is, each with something to lose.
+RETURNING_PLAYER = {
+    "GamePlayManager": {
+        "CurrentLevel": 3,
+        "TryCount": 4,
+        "LoseStrick": 1,
+        "BonkoActorBuyCount": 2,
+        "BombActorBuyCount": 1,
+        "IsNeedToSendFinishEventOnStart": False,
+        "BufferLevelTime": 0,
+        "BufferLevelProgress": 0,
+    },
+    "CurrencyManager": {"GoldCount": 5e9},
+    "ArmyViewAbility": {"ActorInfos": [{"CellIndex": cell, "Level": 6, "ActorType": 0} for cell in (7, 8)]},
+    "ArmyInteractionsAbility": {"MaxLevelBombActor": 6, "MaxLevelBonkoActor": 6},
+    "SettingsManager": {"IsAudioEnabled": False},
+    "AnalyticsManager": {"AdSavedData": ""},
+    "Saves": {"Version": 0},
+}
+
+
+def own_cell(index):
+    """Where a fighter in that cell is grabbed."""
+    row, column = divmod(index, 5)
+    return (0.5 + (column - 2) * 0.18, 0.52 + row * 0.068)
 
 
 @contextlib.contextmanager
@@ -76,6 +106,12 @@ class RealProgram:
         with self._log.open("w") as log:
             self.process = subprocess.Popen([self.executable], env=self.environment, stderr=log, cwd="/")
 
+    def start_to_main_window(self):
+        """Setting up a level ends with saving the army."""
+        before = self.save_times().get("ArmyViewAbility.json")
+        self.start()
+        self.wait_until(lambda: self.save_times().get("ArmyViewAbility.json") not in (before, None))
+
     def end(self, how=signal.SIGTERM):
         """Returns the exit status."""
         self.process.send_signal(how)
@@ -84,6 +120,25 @@ class RealProgram:
     def log(self):
         """What the program has logged since it was last started."""
         return self._log.read_text(errors="replace")
+
+    def complaints(self):
+        """The logged errors, but for those of the connection probe, which is meant to fail here."""
+        errors = [line for line in self.log().splitlines() if line.startswith(("[Error]", "[Exception]"))]
+        return [line for line in errors if "127.0.0.1" not in line]
+
+    def write_returning_player(self):
+        (self.data / "Saves").mkdir(parents=True)
+        (self.data / "Preferences.json").write_text(json.dumps({"cons": 1, "ConsentSdk.Answer": "accepted"}))
+        for key, record in RETURNING_PLAYER.items():
+            (self.data / "Saves" / f"{key}.json").write_text(json.dumps(record))
+
+    def save_times(self):
+        """When each file among the saves was last written."""
+        times = {}
+        for entry in os.scandir(self.data / "Saves"):
+            with contextlib.suppress(FileNotFoundError):
+                times[entry.name] = entry.stat().st_mtime_ns
+        return times
 
     def read(self, file):
         """A JSON file of the data folder; empty while it does not exist."""
@@ -106,6 +161,12 @@ class RealProgram:
     def click(self, place):
         self.point_at(place)
         self.xdotool("click", 1)
+
+    def drag(self, start, end):
+        self.point_at(start)
+        self.xdotool("mousedown", 1, "sleep", 0.08)
+        self.point_at(end)
+        self.xdotool("sleep", 0.08, "mouseup", 1)
 
     def wait_until(self, condition, clicking=None, seconds=120):
         """Clicks again and again meanwhile, since a button takes no click until its window has opened."""

@@ -1,0 +1,60 @@
+"""The real program starts on damaged saves. usage: damaged_saves_test.py PROGRAM [STEP], for every STEP-th case"""
+
+import json
+import random
+import sys
+import unittest
+
+from real_program import RETURNING_PLAYER, RealProgram, own_cell, virtual_display
+
+PROGRAM = sys.argv[1]
+STEP = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+
+IMPOSSIBLE = {
+    "GamePlayManager": '{"CurrentLevel": -3}',
+    "CurrencyManager": '{"GoldCount": 1e999}',
+    "ArmyViewAbility": '{"ActorInfos": [{"CellIndex": 40, "Level": 12, "ActorType": 2}]}',
+    "ArmyInteractionsAbility": '{"MaxLevelBonkoActor": 99999999999}',
+    "SettingsManager": '{"IsAudioEnabled": []}',
+    "AnalyticsManager": '{"AdSavedData": "{"}',
+    "Saves": '{"Version": "new"}',
+}
+
+
+def cases():
+    for key, record in RETURNING_PLAYER.items():
+        whole = json.dumps(record).encode()
+        yield key, "truncated", whole[: len(whole) // 2]
+        yield key, "noise", random.Random(key).randbytes(300)
+        yield key, "impossible", IMPOSSIBLE[key].encode()
+
+
+class DamagedSaves(unittest.TestCase):
+    def test_are_named_once_and_cost_no_other_record(self):
+        with virtual_display() as display:
+            for key, damage, content in list(cases())[::STEP]:
+                with self.subTest(key=key, damage=damage), RealProgram(PROGRAM, display) as game:
+                    game.write_returning_player()
+                    (game.data / "Saves" / f"{key}.json").write_bytes(content)
+                    self.check_first_start(game, key)
+
+                    game.start_to_main_window()
+                    self.assertEqual(game.end(), 0)
+                    self.assertEqual(game.complaints(), [])
+
+    def check_first_start(self, game, damaged):
+        touched = {damaged}
+        game.start_to_main_window()
+        if damaged == "ArmyInteractionsAbility":
+            # This record is first needed by a merge.
+            touched.add("ArmyViewAbility")
+            game.wait_until(lambda: game.complaints() or game.drag(own_cell(7), own_cell(8)))
+        self.assertEqual(game.end(), 0)
+
+        self.assertEqual([damaged in line for line in game.complaints()], [True])
+        for key in RETURNING_PLAYER.keys() - touched:
+            self.assertEqual(game.saved(key), RETURNING_PLAYER[key])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
