@@ -1,0 +1,103 @@
+#include "Desktop/CurlHttpClient.h"
+#include "Services/IntenetConnection/InternetConnectionManager.h"
+#include "Support/LoopbackServer.h"
+#include "Support/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Trelvik::IntenetConnection::InternetConnectionManager;
+
+namespace {
+
+std::string ProbeOf(const std::vector<std::string>& addresses) {
+    Json list = Json::Array();
+    for (const std::string& address : addresses) {
+        list.Append(address);
+    }
+    return R"({"class": "ConnectionProbe", "addresses": )" + list.ToString() + "}";
+}
+
+InternetConnectionManager& StartMonitor() {
+    Container::Current().BindSingle<InternetConnectionManager>();
+    Container::Current().Start();
+    return Container::Current().Resolve<InternetConnectionManager>();
+}
+
+TEST(InternetConnectionManager, PollsEveryFiveSecondsOfGameTimeEvenBeforeItsStartUpStep) {
+    Testing::TestWorld world;
+    world.WriteAsset("ConnectionProbe.json", ProbeOf({"probe"}));
+    StartMonitor();
+
+    struct Frame {
+        float seconds, timeScale;
+        std::size_t polls;
+    };
+    for (const auto& [seconds, timeScale, polls] :
+         {Frame{5, 1, 0}, {0.5f, 1, 1}, {4.5f, 1, 1}, {60, 0, 1}, {1, 1, 2}, {11, 1, 3}, {1, 1, 3}}) {
+        world.SetFrameTime(seconds);
+        world.SetTimeScale(timeScale);
+        world.Step();
+        EXPECT_EQ(world.Host().http.requestedUrls.size(), polls);
+    }
+}
+
+TEST(InternetConnectionManager, OneAnswerIsEnoughAndOnlyChangesAreAnnounced) {
+    Testing::TestWorld world;
+    world.WriteAsset("ConnectionProbe.json", ProbeOf({"a", "b"}));
+    std::string answering;
+    world.Host().http.respond = [&](const std::string& url) {
+        return url == answering ? HttpResponse{.status = 200} : HttpResponse{.error = url + " is down"};
+    };
+    InternetConnectionManager& monitor = StartMonitor();
+    std::vector<bool> changes;
+    AddListener(monitor.ConnectionStateChanged(), [&] { changes.push_back(monitor.IsConnected()); });
+
+    monitor.Initialize();
+    world.RunFor(1);
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre("Error : a is down", "Error : b is down"));
+    for (const char* next : {"a", "b", "", ""}) {
+        answering = next;
+        world.RunFor(5);
+        EXPECT_EQ(monitor.IsConnected(), !answering.empty());
+    }
+    EXPECT_THAT(changes, ElementsAre(true, false));
+    EXPECT_THAT(world.Log().Messages(LogType::Log),
+                ElementsAre("Internet connection restored", "Internet connection lost"));
+}
+
+TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
+    struct Case {
+        std::string address;
+        bool connected;
+        int leastFrames;
+    };
+    const Testing::LoopbackServer server;
+    for (const auto& [address, connected, leastFrames] : {Case{server.Url("/status/200"), true, 1},
+                                                          {server.Url("/status/404"), false, 1},
+                                                          {"http://127.0.0.1:1/", false, 1},
+                                                          {server.Url("/silent"), false, 50}}) {
+        Testing::CapturedLog log;
+        Testing::FakeHost fake;
+        Desktop::CurlHttpClient http;
+        const Testing::TemporaryFolder folder;
+        folder.Write("ConnectionProbe.json", ProbeOf({address}));
+        Application application({.assetFolders = {folder.Path()}, .dataFolder = folder.Path()},
+                                {fake.machine, http, fake.sound});
+        InternetConnectionManager& monitor = StartMonitor();
+        monitor.Initialize();
+
+        int frames = 0;
+        for (; frames < 10'000 && !monitor.IsConnected() && log.Count("Error : ") == 0; ++frames) {
+            std::this_thread::sleep_for(5ms);
+            application.RunFrame(0);
+        }
+        EXPECT_EQ(monitor.IsConnected(), connected) << address;
+        EXPECT_EQ(log.Count("Error : "), connected ? 0 : 1) << address;
+        EXPECT_GE(frames, leastFrames) << address;
+    }
+}
+
+} // namespace

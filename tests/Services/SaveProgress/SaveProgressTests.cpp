@@ -1,0 +1,308 @@
+#include "Engine/Core/Build.h"
+#include "Engine/Core/Fields.h"
+#include "Services/AppCallbacks/AppCallbacksProvider.h"
+#include "Services/SaveProgress/LocalJsonProgressContainer.h"
+#include "Services/SaveProgress/ProgressManager.h"
+#include "Support/StartUp.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+using namespace Engine;
+using namespace Trelvik;
+using namespace Trelvik::SaveProgress;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+struct SkinConfig final : Configs::Config {};
+
+enum class Rank { Recruit, Captain };
+
+struct Hero {
+    static void Describe(Fields<Hero>& fields) {
+        fields.Add("Rank", &Hero::rank);
+        fields.Add("Skin", &Hero::skin);
+    }
+
+    Rank rank = Rank::Recruit;
+    Ref<SkinConfig> skin;
+};
+
+struct Camp {
+    static void Describe(Fields<Camp>& fields) {
+        fields.Add("Level", &Camp::level);
+        fields.Add("Gold", &Camp::gold);
+        fields.Add("Name", &Camp::name);
+        fields.Add("Heroes", &Camp::heroes);
+    }
+
+    int level = 1;
+    double gold = 50;
+    std::string name;
+    std::vector<Hero> heroes;
+};
+
+REGISTER_TYPE(SkinConfig, Configs::Config);
+REGISTER_TYPE(Camp);
+
+struct SaveProgressTest : testing::Test {
+    SaveProgressTest() { Launch(); }
+
+    /// Starts a run on what is in the data folder now, without letting the running one write anything more.
+    void Launch(std::string_view configs = R"({"class": "SkinConfig", "Guid": {"Value": "red"}})") {
+        if (saves) {
+            saves->DisableSaves();
+        }
+        world.Restart();
+        Testing::StartServices<LocalJsonProgressContainer, ProgressManager>(world, configs);
+        world.GetContainer().Inject(*world.Add<AppCallbacks::AppCallbacksProvider>());
+        saves = &world.GetContainer().Resolve<IProgressManager>();
+    }
+
+    std::string File(const std::string& name) const { return world.Data().Read("Saves/" + name); }
+    bool HasFile(const std::string& name) const { return world.Data().Contains("Saves/" + name); }
+    int StoredLevel(const std::string& key) const {
+        return JsonSerializer().Deserialize<Camp>(File(key + ".json"))->level;
+    }
+
+    Testing::TestWorld world;
+    IProgressManager* saves = nullptr;
+};
+
+TEST_F(SaveProgressTest, OnlyTheRunThatCreatesTheManagersRecordIsTheFirstLaunch) {
+    EXPECT_TRUE(saves->FirstLaunch());
+    EXPECT_EQ(File("Saves.json"), IS_DEBUG_BUILD ? "{\n  \"Version\": 0\n}" : R"({"Version":0})");
+    Launch();
+    EXPECT_FALSE(saves->FirstLaunch());
+}
+
+TEST_F(SaveProgressTest, WritesTheExactTextAndReadsItBack) {
+    const auto skin = world.GetContainer().Resolve<Configs::IConfigProvider>().Get<SkinConfig>("red");
+    saves->Set("Camp", std::make_shared<Camp>(Camp{3, 50, "Zoë \"Z\"", {{Rank::Captain, skin}, {}}}));
+
+    const std::string compact =
+        R"({"Level":3,"Gold":50.0,"Name":"Zoë \"Z\"","Heroes":[{"Rank":1,"Skin":"red"},{"Rank":0,"Skin":null}]})";
+    const std::string indented = R"({
+  "Level": 3,
+  "Gold": 50.0,
+  "Name": "Zoë \"Z\"",
+  "Heroes": [
+    {
+      "Rank": 1,
+      "Skin": "red"
+    },
+    {
+      "Rank": 0,
+      "Skin": null
+    }
+  ]
+})";
+    const std::string expected = IS_DEBUG_BUILD ? indented : compact;
+    EXPECT_EQ(File("Camp.json"), expected);
+
+    for (const std::string& text : {compact, indented}) {
+        world.Data().Write("Saves/Camp.json", text);
+        Launch();
+        ASSERT_TRUE(saves->TryGet<Camp>("Camp"));
+        saves->Save("Camp");
+        EXPECT_EQ(File("Camp.json"), expected);
+    }
+
+    Launch("");
+    EXPECT_FALSE(saves->TryGet<Camp>("Camp")->heroes.at(0).skin) << "Its config has left the collection";
+}
+
+TEST_F(SaveProgressTest, GoldKeepsEveryBit) {
+    for (const double gold : {0.1 + 0.2, 1234.5, 9007199254740993.0, 1e21, 1.7976931348623157e308, 5e-324}) {
+        saves->Set("Camp", std::make_shared<Camp>(Camp{.gold = gold}));
+        EXPECT_EQ(world.GetContainer().Resolve<IProgressContainer>().TryLoad<Camp>("Camp")->gold, gold);
+    }
+}
+
+TEST_F(SaveProgressTest, ReadsTheFilesOfOtherVersions) {
+    world.Data().Write("Saves/Camp.json", R"({"$type": "Fort", "class": "Fort", "lEVEL": 7, "Moat": [1, {}]})");
+    world.Data().Write("Saves/Empty.json", "");
+    world.Data().Write("Saves/Unfinished.json.tmp", R"({"Level": 9})");
+    Launch();
+
+    EXPECT_FALSE(saves->HasKey("Camp"));
+    const auto camp = saves->TryGet<Camp>("Camp");
+    EXPECT_EQ(camp->level, 7);
+    EXPECT_EQ(camp->gold, 50);
+    EXPECT_EQ(saves->Get<Camp>("Camp"), camp);
+    EXPECT_THROW(saves->TryGet<ProgressManager::PersistentData>("Camp"), InvalidCastException);
+
+    EXPECT_FALSE(saves->TryGet<Camp>("Empty"));
+    EXPECT_FALSE(saves->TryGet<Camp>("Unfinished"));
+    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveProgressTest, KeepsEveryDamagedFileAndStartsThatRecordAnew) {
+    saves->Get<Camp>("Other")->level = 8;
+    saves->Save("Other");
+
+    const std::vector<std::string> texts{R"({"Level": 4, "Go)",
+                                         " \n",
+                                         "null",
+                                         "[1]",
+                                         R"({"Level": "four"})",
+                                         R"({"Level": 3000000000})",
+                                         R"({"Gold": 1e999})",
+                                         R"({"Heroes": [7]})",
+                                         std::string(64, '\0'),
+                                         "\xff\xfe{}",
+                                         R"({"Moat": )" + std::string(100'000, '[')};
+    const auto copyName = [](std::size_t i) { return "Camp.json.damaged" + (i > 0 ? std::to_string(i + 1) : ""); };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        world.Data().Write("Saves/Camp.json", texts[i]);
+        Launch();
+        EXPECT_FALSE(saves->TryGet<Camp>("Camp")) << i;
+        EXPECT_EQ(saves->Get<Camp>("Camp")->level, 1) << i;
+        EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr(copyName(i))));
+        EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 8);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(File(copyName(i)), texts[i]);
+    }
+}
+
+TEST_F(SaveProgressTest, AnOwnerThatMendsItsRecordKeepsTheFileAsFound) {
+    world.Data().Write("Saves/Camp.json", R"({"Level": -3})");
+    Launch();
+    saves->TryGet<Camp>("Camp")->level = 1;
+    saves->SaveMended("Camp", "the level is below 1");
+
+    EXPECT_EQ(File("Camp.json.damaged"), R"({"Level": -3})");
+    EXPECT_EQ(StoredLevel("Camp"), 1);
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("Camp.json"), HasSubstr("below 1"))));
+}
+
+TEST_F(SaveProgressTest, WritesNothingForAnUnknownKeyOrWhileDisabled) {
+    saves->Save("Camp");
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre("Save data has not key Camp, use set for apply new data"));
+
+    saves->DisableSaves();
+    saves->Get<Camp>("Camp", [] { return std::make_shared<Camp>(Camp{.level = 5}); });
+    EXPECT_FALSE(HasFile("Camp.json"));
+    saves->EnableSaves();
+    world.App().SetPaused(true);
+    EXPECT_EQ(StoredLevel("Camp"), 5);
+}
+
+TEST_F(SaveProgressTest, PauseAndQuitWriteEveryRecordThatCanBeWritten) {
+    const std::array camps{saves->Get<Camp>("A"), saves->Get<Camp>("B"), saves->Get<Camp>("C")};
+    world.Data().Write("Saves/A.json.tmp/in the way", "");
+    camps[1]->gold = INFINITY;
+
+    for (const int level : {2, 3}) {
+        for (const auto& camp : camps) {
+            camp->level = level;
+        }
+        level == 2 ? world.App().SetPaused(true) : world.Quit();
+        EXPECT_THAT((std::array{StoredLevel("A"), StoredLevel("B"), StoredLevel("C")}), ElementsAre(1, 1, level));
+        EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(AllOf(HasSubstr("IOException"), HasSubstr("A.json"))));
+    }
+}
+
+TEST_F(SaveProgressTest, AFullDiskLeavesTheOldRecord) {
+    const auto camp = saves->Get<Camp>("Camp");
+    const std::string before = File("Camp.json");
+    camp->name.assign(10'000, 'x');
+
+    const auto fillDiskAndSave = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            saves->Save("Camp");
+        } catch (const IOException&) {
+            _exit(0);
+        }
+    };
+    EXPECT_EXIT(fillDiskAndSave(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(File("Camp.json"), before);
+    EXPECT_FALSE(HasFile("Camp.json.tmp"));
+}
+
+TEST_F(SaveProgressTest, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
+    constexpr std::size_t NAME_SIZE = 20'000;
+    const auto nameAt = [](int level) { return std::string(NAME_SIZE, static_cast<char>('a' + level % 26)); };
+    saves->Set("Camp", std::make_shared<Camp>(Camp{.name = nameAt(1)}));
+
+    std::mt19937 random(1);
+    for (int kills = 0; kills < 40; ++kills) {
+        std::array<int, 2> savedLevels{};
+        ASSERT_EQ(pipe(savedLevels.data()), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            close(savedLevels[0]);
+            const auto camp = saves->Get<Camp>("Camp");
+            do {
+                camp->name = nameAt(++camp->level);
+            } while (Log::Guarded([&] { saves->Save("Camp"); }) &&
+                     write(savedLevels[1], &camp->level, sizeof(int)) > 0);
+            _exit(1);
+        }
+        close(savedLevels[1]);
+        int lastSaved = 0;
+        const auto readNext = [&] { return read(savedLevels[0], &lastSaved, sizeof lastSaved) > 0; };
+        EXPECT_TRUE(readNext());
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 10'000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        while (readNext()) {
+        }
+        close(savedLevels[0]);
+
+        Launch();
+        const auto camp = saves->TryGet<Camp>("Camp");
+        ASSERT_TRUE(camp);
+        EXPECT_THAT(camp->level, testing::AnyOf(lastSaved, lastSaved + 1));
+        EXPECT_TRUE(camp->name == nameAt(camp->level));
+    }
+}
+
+TEST_F(SaveProgressTest, ClearsExactlyWhatItIsAskedTo) {
+    const std::vector<std::string> keys{"a", "ab", "a/b", "a/b/c"};
+    const auto remaining = [&] {
+        std::vector<std::string> found;
+        for (const std::string& key : keys) {
+            const bool known = saves->TryGet<Camp>(key) != nullptr;
+            EXPECT_EQ(HasFile(key + ".json"), known) << key;
+            if (known) {
+                found.push_back(key);
+            }
+        }
+        return found;
+    };
+    for (const std::string& key : keys) {
+        saves->Get<Camp>(key);
+    }
+    Launch();
+    EXPECT_EQ(remaining(), keys);
+
+    saves->ClearCategory("a");
+    EXPECT_THAT(remaining(), ElementsAre("a", "ab"));
+    saves->ClearFile("a");
+    saves->ClearFile("a");
+    EXPECT_THAT(remaining(), ElementsAre("ab"));
+    saves->ClearAll();
+    EXPECT_THAT(remaining(), IsEmpty());
+    saves->ClearAll();
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre("Save folder does not exists"));
+    saves->Get<Camp>("a/b");
+    EXPECT_THAT(remaining(), ElementsAre("a/b"));
+}
+
+} // namespace
