@@ -2,6 +2,7 @@
 
 #include "Desktop/FramePacer.h"
 #include "Desktop/InputEvents.h"
+#include "Engine/Core/Build.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Rendering/Frame.h"
 #include "Engine/Rendering/Screen.h"
@@ -38,7 +39,11 @@ ApplicationSettings SettingsFor(const std::string& companyName, const std::strin
 } // namespace
 
 Program::Program(const std::string& companyName, const std::string& productName)
-    : _window(productName), _application(SettingsFor(companyName, productName), {_machine, _http, _sound}) {}
+    : _window(productName), _application(SettingsFor(companyName, productName), {_machine, _http, _sound}) {
+    if (IS_DEBUG_BUILD) {
+        _console.emplace();
+    }
+}
 
 void Program::Run() {
     FramePacer pacer(FramePacer::Clock::now());
@@ -68,6 +73,9 @@ void Program::Handle(const SDL_Event& event) {
         Handle(event.window);
     } else if (_application.WantsFrames()) {
         FeedInput(event, _window.Size(), _window.PixelSize(), Input::Current());
+    }
+    if (_console) {
+        _console->Handle(event, _window.Size());
     }
 }
 
@@ -108,7 +116,11 @@ void Program::Draw() {
     if (_application.IsPaused()) {
         return;
     }
-    _renderer.Draw(BuildDrawList());
+    DrawList& list = BuildDrawList();
+    if (_console) {
+        _console->Draw(list.screen);
+    }
+    _renderer.Draw(list);
     _window.Present();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Desktop/ConsoleView.h"
 #include "Desktop/CurlHttpClient.h"
 #include "Desktop/DesktopMachine.h"
 #include "Desktop/OpenAlDevice.h"
@@ -36,6 +37,8 @@ private:
     CurlHttpClient _http;
     OpenAlDevice _sound;
     Engine::Application _application;
+    /// Only in the development build.
+    std::optional<ConsoleView> _console;
     bool _quitRequested = false;
 };
 

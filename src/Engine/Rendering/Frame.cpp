@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-const DrawList& BuildDrawList() {
+DrawList& BuildDrawList() {
     DrawList& list = RunState<DrawList>();
     list.Clear();
     list.screenSize = Screen::Size();

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Everything that the scenes show now, at the screen's size. The list holds until the next call.
-const DrawList& BuildDrawList();
+/// Everything that the scenes show now, at the screen's size. The list holds until the next call, and the
+/// host may add to it.
+DrawList& BuildDrawList();
 
 } // namespace Engine
