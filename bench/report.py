@@ -49,6 +49,7 @@ def percent_of_a_core_while_minimised(display):
         leave_saves(game)
         game.start()
         game.wait_until(lambda: game.saved("CurrencyManager"))
+        time.sleep(2)
         game.xdotool("search", "--name", "^Wumblets$", "windowunmap")
         time.sleep(1)
         before = processor_seconds(game.process.pid)

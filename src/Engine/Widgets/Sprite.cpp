@@ -17,7 +17,8 @@ void Sprite::Describe(Fields<Sprite>& fields) {
 const Atlas::Entry& Sprite::Rasterised(Atlas& atlas, Vec2 pixels) const {
     const Vec2 wanted = pixels / Size();
     const float largest = (Atlas::LARGEST_SIDE - 1) / std::max(Size().x, Size().y);
-    const float width = std::min(std::round(std::max(wanted.x, wanted.y) * Size().x), largest * Size().x);
+    const float width =
+        std::min({std::round(std::max(wanted.x, wanted.y) * Size().x), largest * Size().x, _picture.MostColumns()});
     const int columns = static_cast<int>(std::max(1.0f, width));
     return atlas.Get({Atlas::Key::Kind::Sprite, GetInstanceID(), 0, columns},
                      [&] { return _picture.Rasterise(columns); });

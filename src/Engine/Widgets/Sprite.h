@@ -7,7 +7,8 @@
 namespace Engine {
 
 /// An SVG or PNG file. An SVG is stretched in nine slices if its root says `data-border="left top right bottom"`,
-/// or gives one number for all four.
+/// or gives one number for all four. With `data-detail="2"` it is rasterised at no more than twice its stated size,
+/// which is enough for gradients and glows however large they are shown.
 class Sprite final : public Asset {
 public:
     static void Describe(Fields<Sprite>& fields);

@@ -22,15 +22,16 @@ TEST(Atlas, KeepsEachBitmapApartFromItsNeighbours) {
     Atlas atlas;
     std::vector<Atlas::Entry> entries;
     for (int i = 0; i < 200; ++i) {
-        entries.push_back(atlas.Get({Atlas::Key::Kind::Sprite, i}, [i] {
-            return Filled({1 + i * 37 % 90, 1 + i * 11 % 60}, i);
-        }));
+        const IntVec2 tooLargeToShare = i % 2 ? IntVec2(1100, 9) : IntVec2(9, 400);
+        const IntVec2 size = i % 25 ? IntVec2(1 + i * 37 % 190, 1 + i * 11 % 160) : tooLargeToShare;
+        entries.push_back(atlas.Get({Atlas::Key::Kind::Sprite, i}, [&] { return Filled(size, i); }));
     }
-    // Filtering reaches half a pixel beyond the corners.
-    const Vec2 reach = Vec2(0.5f, -0.5f) / float{Atlas::PAGE_SIDE};
     for (int i = 0; i < 200; ++i) {
-        EXPECT_EQ(At(*atlas.Page(0), entries[i].uv.min - reach).r, i);
-        EXPECT_EQ(At(*atlas.Page(0), entries[i].uv.max + reach).r, i);
+        const Texture& page = *atlas.Page(entries[i].page);
+        // Filtering reaches half a pixel beyond the corners.
+        const Vec2 reach = Vec2(0.5f, -0.5f) / Vec2(page.size);
+        EXPECT_EQ(At(page, entries[i].uv.min - reach).r, i);
+        EXPECT_EQ(At(page, entries[i].uv.max + reach).r, i);
     }
 }
 
@@ -38,7 +39,7 @@ TEST(Atlas, RasterisesOnceAndStartsAfreshWhenOutgrown) {
     Atlas atlas;
     int rasterised = 0;
     const auto use = [&](int source) {
-        atlas.Get({Atlas::Key::Kind::Sprite, source}, [&] { return Filled({1100, 1100}, ++rasterised); });
+        atlas.Get({Atlas::Key::Kind::Sprite, source}, [&] { return Filled({1900, 1900}, ++rasterised); });
         atlas.EndFrame();
     };
     use(0);

@@ -18,13 +18,15 @@ const Atlas::Entry& Atlas::White() {
 }
 
 void Atlas::EndFrame() {
+    std::size_t pixels = 0;
     for (PageData& page : _pages) {
+        pixels += page.texture->pixels.size();
         if (page.changedRows.x < page.changedRows.y) {
-            page.texture->changedRows = std::exchange(page.changedRows, {PAGE_SIDE, 0});
+            page.texture->changedRows = std::exchange(page.changedRows, NO_ROWS);
             ++page.texture->revision;
         }
     }
-    if (_pages.size() > MOST_PAGES) {
+    if (pixels > MOST_PIXELS) {
         _pages.clear();
         _entries.clear();
     }
@@ -38,22 +40,33 @@ const Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& bitmap) {
     const auto [page, corner] = Allocate(bitmap.size + 2);
     _pages[page].Write(bitmap, corner);
 
-    const Vec2 topLeft = Vec2(corner + 1) / float{PAGE_SIDE};
-    const Vec2 bottomRight = Vec2(corner + 1 + bitmap.size) / float{PAGE_SIDE};
+    const Vec2 pageSize(Page(page)->size);
+    const Vec2 topLeft = Vec2(corner + 1) / pageSize;
+    const Vec2 bottomRight = Vec2(corner + 1 + bitmap.size) / pageSize;
     entry = {page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, bitmap.size, bitmap.offset};
     return entry;
 }
 
 std::pair<int, IntVec2> Atlas::Allocate(IntVec2 size) {
-    for (std::size_t page = 0;; ++page) {
-        if (page == _pages.size()) {
-            _pages.push_back({std::make_shared<Texture>(
-                Texture{IntVec2(PAGE_SIDE), std::vector<Pixel>(std::size_t{PAGE_SIDE} * PAGE_SIDE)})});
+    if (size.x > PAGE_SIDE || size.y > TALLEST_SHARED) {
+        const int page = AddPage(size);
+        // One full shelf, so that nothing else looks for room here.
+        _pages[page].shelves = {{.top = 0, .height = PAGE_SIDE, .used = PAGE_SIDE}};
+        return {page, {0, 0}};
+    }
+    for (int page = 0;; ++page) {
+        if (page == std::ssize(_pages)) {
+            AddPage(IntVec2(PAGE_SIDE));
         }
         if (Shelf* shelf = _pages[page].FindShelf(size)) {
-            return {static_cast<int>(page), {std::exchange(shelf->used, shelf->used + size.x), shelf->top}};
+            return {page, {std::exchange(shelf->used, shelf->used + size.x), shelf->top}};
         }
     }
+}
+
+int Atlas::AddPage(IntVec2 size) {
+    _pages.push_back({std::make_shared<Texture>(Texture{size, std::vector<Pixel>(std::size_t(size.x) * size.y)})});
+    return static_cast<int>(_pages.size()) - 1;
 }
 
 Atlas::Shelf* Atlas::PageData::FindShelf(IntVec2 size) {
@@ -72,7 +85,7 @@ void Atlas::PageData::Write(const Bitmap& bitmap, IntVec2 corner) {
     // The edge is repeated all around, so that filtering never blends in a neighbour.
     for (int y = -1; y <= bitmap.size.y; ++y) {
         const auto from = bitmap.pixels.begin() + std::ptrdiff_t{std::clamp(y, 0, bitmap.size.y - 1)} * bitmap.size.x;
-        const auto to = texture->pixels.begin() + std::ptrdiff_t{corner.y + 1 + y} * PAGE_SIDE + corner.x;
+        const auto to = texture->pixels.begin() + std::ptrdiff_t{corner.y + 1 + y} * texture->size.x + corner.x;
         to[0] = from[0];
         std::copy_n(from, bitmap.size.x, to + 1);
         to[bitmap.size.x + 1] = from[bitmap.size.x - 1];

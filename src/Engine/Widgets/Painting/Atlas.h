@@ -2,18 +2,21 @@
 
 #include "Engine/Widgets/Painting/Bitmap.h"
 
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
 namespace Engine {
 
-/// Keeps sprites and glyphs, rasterised at the sizes in use, in as few textures as possible. A screen of widgets
-/// is then one draw call.
+/// Keeps sprites and glyphs, rasterised at the sizes in use, in few textures, so that a screen of widgets takes few
+/// draw calls. A large picture, which would waste most of a shared page, gets a page of just its size.
 class Atlas {
 public:
-    static constexpr int PAGE_SIDE = 2048;
-    static constexpr int LARGEST_SIDE = PAGE_SIDE - 2;
-    static constexpr std::size_t MOST_PAGES = 3;
+    static constexpr int PAGE_SIDE = 1024;
+    static constexpr int TALLEST_SHARED = 384;
+    /// With its edge, the largest texture that every driver takes.
+    static constexpr int LARGEST_SIDE = 2048 - 2;
+    static constexpr std::size_t MOST_PIXELS = 12 << 20;
 
     /// Names one rasterisation.
     struct Key {
@@ -49,18 +52,20 @@ public:
 
     const std::shared_ptr<Texture>& Page(int index) const { return _pages[index].texture; }
 
-    /// Publishes what the frame added. An atlas that has outgrown its pages starts afresh, and fills again with
+    /// Publishes what the frame added. An atlas that has grown too large starts afresh, and fills again with
     /// what is still in use.
     void EndFrame();
 
 private:
+    static constexpr IntVec2 NO_ROWS{std::numeric_limits<int>::max(), 0};
+
     struct Shelf {
         int top, height, used;
     };
     struct PageData {
         std::shared_ptr<Texture> texture;
         std::vector<Shelf> shelves;
-        IntVec2 changedRows{PAGE_SIDE, 0};
+        IntVec2 changedRows = NO_ROWS;
 
         Shelf* FindShelf(IntVec2 size);
         void Write(const Bitmap& bitmap, IntVec2 corner);
@@ -71,6 +76,7 @@ private:
 
     const Entry& Add(const Key& key, const Bitmap& bitmap);
     std::pair<int, IntVec2> Allocate(IntVec2 size);
+    int AddPage(IntVec2 size);
 
     std::vector<PageData> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;

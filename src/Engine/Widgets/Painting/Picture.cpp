@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -21,18 +22,20 @@ Stream Open(const std::string& content) {
 
 /// Takes over the surface.
 Bitmap ToBitmap(SDL_Surface* loaded) {
-    const Surface source(loaded, SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    Surface rgba(loaded, SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) {
         throw DataException("Not an SVG or PNG picture: {}", SDL_GetError());
     }
-    Bitmap bitmap{{rgba->w, rgba->h}};
-    bitmap.pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h);
+    Bitmap bitmap{{rgba->w, rgba->h}, std::vector<Pixel>(static_cast<std::size_t>(rgba->w) * rgba->h)};
+    auto weighed = bitmap.pixels.begin();
     for (int y = 0; y < rgba->h; ++y) {
         const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, pixel += 4) {
             const auto weigh = [&](int channel) { return static_cast<std::uint8_t>(pixel[channel] * pixel[3] / 255); };
-            bitmap.pixels.push_back({weigh(0), weigh(1), weigh(2), pixel[3]});
+            *weighed++ = {weigh(0), weigh(1), weigh(2), pixel[3]};
         }
     }
     return bitmap;
@@ -95,6 +98,14 @@ Insets SvgBorder(const std::string& svg) {
     }
 }
 
+/// From the header, so that a picture is not decoded until it is shown. Zero if the file ends before that.
+Vec2 PngSize(SDL_RWops& png) {
+    constexpr int SIZE_OFFSET = 16;
+    SDL_RWseek(&png, SIZE_OFFSET, RW_SEEK_SET);
+    const std::uint32_t width = SDL_ReadBE32(&png);
+    return {width, SDL_ReadBE32(&png)};
+}
+
 } // namespace
 
 Picture::Picture(std::string content) : _content(std::move(content)) {
@@ -103,8 +114,11 @@ Picture::Picture(std::string content) : _content(std::move(content)) {
     if (_scalable) {
         _size = SvgSize(_content);
         _border = SvgBorder(_content);
-    } else if (const Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface); surface) {
-        _size = {surface->w, surface->h};
+        const auto detail = RootAttribute(_content, "data-detail");
+        _mostColumns = detail.empty() ? std::numeric_limits<float>::max() : detail[0] * _size.x;
+    } else if (IMG_isPNG(stream.get())) {
+        _size = PngSize(*stream);
+        _mostColumns = _size.x;
     }
     if (_size.x <= 0 || _size.y <= 0) {
         throw DataException("Neither a PNG picture nor an SVG that states its size");

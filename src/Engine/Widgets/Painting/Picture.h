@@ -18,6 +18,8 @@ public:
     Vec2 Size() const { return _size; }
     /// What an SVG's `data-border` attribute says.
     Insets Border() const { return _border; }
+    /// The most pixels across that are worth rasterising: a PNG's own, or what an SVG's `data-detail` allows.
+    float MostColumns() const { return _mostColumns; }
 
     /// The picture at about this many pixels across. A PNG is never enlarged.
     Bitmap Rasterise(int width) const;
@@ -26,6 +28,7 @@ private:
     std::string _content;
     Vec2 _size{0};
     Insets _border;
+    float _mostColumns = 0;
     bool _scalable = false;
 };
 
