@@ -56,7 +56,6 @@ void FirstLaunch(Shoot&& game) {
     game.WaitFor("TermsWindow/Panel/Accept");
     game.Take("terms", 1);
     game.Tap("TermsWindow/Panel/Accept");
-    game.Take("consent", 1);
     game.Tap("ConsentDialog/Panel/Accept");
     if (!game.RunUntil([] { return !Testing::FindObject("ConsentDialog"); })) {
         throw TimeoutException("The consent dialog stays");
@@ -72,26 +71,26 @@ void FirstLaunch(Shoot&& game) {
     game.Continue();
     game.Fight();
     game.Take("defeat", 2.6f);
-    game.Tap("ResultWindow/Claim");
-    game.Take("ad", 0.6f);
 }
 
 void LaterLevel(Shoot&& game) {
-    game.WriteProgress(38, 48'200);
-    game.WriteArmy({{Bonko, 0, 3},
-                    {Bonko, 1, 6},
+    game.WriteSave("GamePlayManager",
+                   R"({"CurrentLevel": 38, "TryCount": 50, "BonkoActorBuyCount": 31, "BombActorBuyCount": 44})");
+    game.WriteSave("CurrencyManager", R"({"GoldCount": 48200000})");
+    game.WriteArmy({{Bonko, 0, 7},
+                    {Bonko, 1, 10},
                     {Bonko, 2, 7},
                     {Bonko, 3, 7},
-                    {Bonko, 4, 5},
-                    {Bonko, 5, 2},
+                    {Bonko, 4, 9},
+                    {Bonko, 5, 4},
                     {Bomb, 6, 6},
-                    {Bomb, 8, 4},
-                    {Bonko, 9, 4},
+                    {Bomb, 8, 8},
+                    {Bonko, 9, 5},
                     {Bomb, 10, 2},
-                    {Bomb, 11, 5},
+                    {Bomb, 11, 10},
                     {Bomb, 12, 7},
-                    {Bomb, 13, 3},
-                    {Bonko, 7, 1}});
+                    {Bomb, 13, 9},
+                    {Bomb, 14, 4}});
     game.Launch();
     game.FitWindow();
     game.Step();
@@ -99,16 +98,13 @@ void LaterLevel(Shoot&& game) {
     game.Hand.MoveTo(glm::mix(game.OwnCellOnScreen(3), game.OwnCellOnScreen(2), 0.62f), 10);
     game.Take("merge", 0.4f);
     game.Hand.Release();
-    game.Take("hatching", 0.75f);
-    game.Take("new-wumblet", 2.6f);
+    game.Take("new-wumblet", 3.4f);
     game.Tap("NewWumbletWindow/Close");
     game.RunFor(0.5f);
     game.Tap("MainWindow/Start");
-    game.Take("battle", 1.25f);
+    game.Take("battle", 0.95f);
     game.WaitFor("ResultWindow/Continue", 90);
     game.Take("victory", 0.35f);
-    game.Continue();
-    game.Take("reward", 0.5f);
 }
 
 void FighterSheet(Shoot&& game) {

@@ -2,6 +2,7 @@
 
 #include "Desktop/FramePacer.h"
 #include "Desktop/InputEvents.h"
+#include "Engine/Assets/Resources.h"
 #include "Engine/Core/Build.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Rendering/Frame.h"
@@ -42,6 +43,9 @@ Program::Program(const std::string& companyName, const std::string& productName)
     : _window(productName), _application(SettingsFor(companyName, productName), {_machine, _http, _sound}) {
     if (IS_DEBUG_BUILD) {
         _console.emplace();
+    }
+    if (const auto icon = Resources::Current().GetFiles().Locate("Icon.svg")) {
+        _window.SetIcon(*icon);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "Desktop/MutedStandardError.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <csignal>
@@ -96,6 +98,15 @@ IntVec2 Window::PixelSize() const {
     IntVec2 size{0};
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
     return size;
+}
+
+void Window::SetIcon(const std::filesystem::path& image) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(image.c_str()), SDL_FreeSurface);
+    if (!icon) {
+        Log::Warning("The window has no icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
 void Window::Present() {

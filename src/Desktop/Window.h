@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     Engine::IntVec2 Size() const;
     /// Larger than `Size` on a dense display.
     Engine::IntVec2 PixelSize() const;
+
+    /// Keeps the desktop's own icon, with a warning, if the image cannot be read.
+    void SetIcon(const std::filesystem::path& image);
 
     /// Shows what has been drawn.
     void Present();

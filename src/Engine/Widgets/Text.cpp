@@ -12,6 +12,14 @@ namespace {
 constexpr float STEPS_PER_PIXEL = 4;
 constexpr float LARGEST_GLYPH_PIXELS = 512;
 
+void WidenSpaces(ShapedText& text, float fontSizes) {
+    for (auto& paragraph : text.paragraphs) {
+        for (TextGlyph& glyph : paragraph) {
+            glyph.advance += glyph.isSpace && glyph.advance > 0 ? fontSizes : 0;
+        }
+    }
+}
+
 } // namespace
 
 REGISTER_TYPE(Text, Graphic);
@@ -62,6 +70,8 @@ const TextLayout& Text::Layout() {
     if (!_shaped) {
         auto& fonts = RunState<FontLibrary>();
         _shaped = ShapeText(text, fonts, fonts.Get(font ? font->File() : FontLibrary::MAIN_FACE), prepared);
+        // An outline would otherwise close the gaps between the words.
+        WidenSpaces(*_shaped, outlineWidth > 0 ? outlineWidth / fontSize : 0);
     }
     _frame = frame;
     _layout = LayOutText(*_shaped, frame);

@@ -127,5 +127,30 @@ TEST_F(CanvasTest, AWindowIsOneDrawCallAndIsNotRasterisedInEveryFrameOfAScaleTwe
     EXPECT_LE(list.batches[0].texture->revision, revision + 1);
 }
 
+TEST_F(CanvasTest, AMotionPlaysFromTheRestingPlaceInRealTimeWheneverItIsEnabled) {
+    world.SetTimeScale(0);
+    Show(R"({"Coin": {"scale": 2, "components": {
+        "RectTransform": {"size": 10, "position": [100, 0]},
+        "WidgetMotion": {"delay": 1, "track": {
+            "linear": true, "move": [[0, 0, 0, 0], [2, 0, 80, 0]], "scale": [[0, 0, 0, 1], [2, 1, 1, 1]]}}}}})");
+    SceneObject& coin = GetObject("Coin");
+    for (int run = 0; run < 2; ++run) {
+        world.RunFor(0.9f);
+        EXPECT_EQ(Bounds("Coin").Size(), Vec2(0));
+        world.RunFor(1.1f);
+        EXPECT_NEAR(Bounds("Coin").Centre().y, 40, 1);
+        world.RunFor(2);
+        EXPECT_EQ(Bounds("Coin").min, Vec2(90, 70));
+        coin.SetActive(false);
+        coin.SetActive(true);
+    }
+}
+
+TEST_F(CanvasTest, AnOutlineWidensTheSpacesOfItsText) {
+    Show(R"({"Plain": {"components": {"Text": {"text": "A B C"}}},
+             "Outlined": {"components": {"Text": {"text": "A B C", "outlineWidth": 5}}}})");
+    EXPECT_NEAR(GetComponent<Text>("Outlined").Layout().size.x - GetComponent<Text>("Plain").Layout().size.x, 10, 0.01);
+}
+
 } // namespace
 } // namespace Engine
