@@ -15,8 +15,8 @@ namespace {
 struct Options {
     int seed = 1;
     int fights = 8;
-    int levelStep = 26;
-    int frames = 6000;
+    int levelStep = 39;
+    int frames = 4000;
 } options;
 
 constexpr int LAST_LEVEL = 80;
