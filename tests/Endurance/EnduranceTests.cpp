@@ -82,10 +82,11 @@ TEST(Endurance, AFightAgainstTheMirrorImageIsBriskAndOneOfACrowdEndsAtEveryLevel
 
 TEST(Endurance, AMonkeyBreaksNoRuleAndAlwaysFindsTheMainWindowAgain) {
     Referee::Tally seen;
+    const int framesEach = std::min(options.frames / 2 + 1, FRAMES_PER_MONKEY);
     int frames = 0;
     for (int seed = options.seed; frames < options.frames; ++seed) {
         Monkey monkey(seed, seen);
-        ASSERT_NO_THROW(monkey.Play(std::min(options.frames - frames, FRAMES_PER_MONKEY)))
+        ASSERT_NO_THROW(monkey.Play(framesEach))
             << "--seed=" << seed << ", frame " << monkey.FramesPlayed();
         frames += monkey.FramesPlayed();
     }

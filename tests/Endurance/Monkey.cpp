@@ -87,7 +87,11 @@ void Monkey::Frame() {
     }
     _referee->Check(std::exchange(_hasLetGo, false));
     _game.ForgetHistory();
+    KeepAdsLate();
+}
 
+void Monkey::KeepAdsLate() {
+    Require(!_lateAd || !IsOnTop("MainWindow/Start"), "A fight can be started before the ad has paid its fighters");
     if (_lateAd && OneIn(20)) {
         std::exchange(_lateAd, nullptr)->SetActive(true);
     }

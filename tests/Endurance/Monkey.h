@@ -21,6 +21,8 @@ private:
     void WriteRandomProgress();
     void Act();
     void Frame();
+    /// Holds some ads back for a few frames, as a real service does.
+    void KeepAdsLate();
     void Wait(int frames);
     /// Mostly a few frames, but often none, so that several things happen within one.
     void Hesitate();
