@@ -86,8 +86,7 @@ TEST(Endurance, AMonkeyBreaksNoRuleAndAlwaysFindsTheMainWindowAgain) {
     int frames = 0;
     for (int seed = options.seed; frames < options.frames; ++seed) {
         Monkey monkey(seed, seen);
-        ASSERT_NO_THROW(monkey.Play(framesEach))
-            << "--seed=" << seed << ", frame " << monkey.FramesPlayed();
+        ASSERT_NO_THROW(monkey.Play(framesEach)) << "--seed=" << seed << ", frame " << monkey.FramesPlayed();
         frames += monkey.FramesPlayed();
     }
     fmt::print("{} frames: {} fights, {} wins, {} purchases, {} moves, {} merges, {} claims, {} fighters for ads\n",
