@@ -45,7 +45,8 @@ void CrowdingCapsules(benchmark::State& state) {
     world.setGravity({0, 0, 0});
     for (int i = 0; i < 25; ++i) {
         btRigidBody& body = bodies.emplace_back(1, nullptr, &shape);
-        body.translate({1.8f * static_cast<float>(i % 5 - 2), 0, 1.5f * static_cast<float>(i / 5 - 2)});
+        const auto [row, column] = std::div(i, 5);
+        body.translate({1.8f * static_cast<float>(column - 2), 0, 1.5f * static_cast<float>(row - 2)});
         body.setLinearFactor({1, 0, 1});
         body.setActivationState(DISABLE_DEACTIVATION);
         world.addRigidBody(&body);

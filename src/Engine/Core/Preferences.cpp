@@ -52,7 +52,10 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) const {
     const Json* value = _values.Find(key);
-    return value && value->IsText() ? value->Text() : std::move(fallback);
+    if (value && value->IsText()) {
+        return value->Text();
+    }
+    return fallback;
 }
 
 void Preferences::Set(std::string_view key, Json value) {

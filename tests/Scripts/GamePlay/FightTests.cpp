@@ -266,4 +266,14 @@ TEST(Fight, AClearMatchHasTheSameWinnerAtAnyFrameRate) {
     }
 }
 
+TEST(Fight, TheStartingFighterWinsLevelOneOnTheSlowestMachineToo) {
+    for (const float frameTime : {1 / 144.0f, 1 / 60.0f, 0.07f, 0.1f, 0.13f, 0.15f, 0.2f, 0.23f, 0.25f}) {
+        PlayedGame game;
+        game.Launch();
+        game.SetFrameTime(frameTime);
+        game.Fight();
+        EXPECT_TRUE(Testing::FindObject("ResultWindow/Win")) << frameTime;
+    }
+}
+
 } // namespace
