@@ -71,7 +71,8 @@ void Monkey::Act() {
     };
     int roll = Number(1, 1000);
     for (const auto& [perThousand, habit] : HABITS) {
-        if ((roll -= perThousand) <= 0) {
+        roll -= perThousand;
+        if (roll <= 0) {
             return (this->*habit)();
         }
     }

@@ -2,7 +2,27 @@
 
 #include "Engine/Core/Fields.h"
 
+#include <algorithm>
+
 namespace Engine {
+namespace {
+
+/// `users` are the models that lead to this part.
+void RefuseCircle(const ModelPart& part, std::vector<const Model*>& users) {
+    if (part.use) {
+        if (std::ranges::count(users, &*part.use) > 0) {
+            throw DataException("use: the model {} ends up using itself", part.use->Name());
+        }
+        users.push_back(&*part.use);
+        RefuseCircle(*part.use, users);
+        users.pop_back();
+    }
+    for (const ModelPart& attached : part.parts) {
+        RefuseCircle(attached, users);
+    }
+}
+
+} // namespace
 
 REGISTER_TYPE(Model, Asset, ModelPart);
 
@@ -44,6 +64,15 @@ void ModelPart::Check() {
     if ((shape == Shape::Lathe && points.size() < 2) || (shape == Shape::Tube && path.size() < 2)) {
         throw DataException("a lathe's points and a tube's path need at least 2 entries");
     }
+}
+
+void Model::Describe(Fields<Model>& fields) {
+    fields.AfterRead(&Model::CheckUses);
+}
+
+void Model::CheckUses() {
+    std::vector<const Model*> users{this};
+    RefuseCircle(*this, users);
 }
 
 const Figure& Model::GetFigure() const {

@@ -1,9 +1,12 @@
+#include "Engine/Assets/Resources.h"
 #include "Engine/Core/Enums.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Rendering/Figure.h"
+#include "Engine/Rendering/Model.h"
+#include "Support/TestWorld.h"
 
 #include <glm/geometric.hpp>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <numbers>
 
@@ -102,6 +105,18 @@ TEST(Figure, RefusesMoreBonesThanTheRendererHolds) {
         root.parts.emplace_back().bone = std::to_string(i);
     }
     EXPECT_THROW(BuildFigure(root), ArgumentException);
+}
+
+TEST(Model, MayUseAnotherTwiceButNeverItself) {
+    Testing::TestWorld world;
+    world.WriteAsset("Leaf.json", R"({"class": "Model", "shape": "Ball"})");
+    world.WriteAsset("Twig.json", R"({"class": "Model", "use": "Leaf", "parts": [{"use": "Leaf"}]})");
+    world.WriteAsset("Hen.json", R"({"class": "Model", "parts": [{"use": "Egg"}]})");
+    world.WriteAsset("Egg.json", R"({"class": "Model", "use": "Hen"})");
+
+    EXPECT_NO_THROW(Resources::Current().Load<Model>("Twig").GetFigure());
+    EXPECT_THAT([] { Resources::Current().Load<Model>("Hen"); },
+                testing::ThrowsMessage<DataException>(testing::HasSubstr("Hen ends up using itself")));
 }
 
 } // namespace
