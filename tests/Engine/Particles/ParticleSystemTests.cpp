@@ -42,7 +42,8 @@ TEST(ParticleSystem, OnACanvasItShowsThereAndNotInTheWorld) {
 
     const DrawList& list = BuildDrawList();
     EXPECT_TRUE(list.world.vertices.empty());
-    EXPECT_EQ(list.screen.batches.size(), 1);
+    // One for the large flash and one for all the sparks.
+    EXPECT_EQ(list.screen.batches.size(), 2);
     const auto heights = std::ranges::minmax(list.screen.vertices, {}, [](auto vertex) { return vertex.position.y; });
     EXPECT_LT(heights.min.position.y, 420);
     EXPECT_GT(heights.max.position.y, 540);

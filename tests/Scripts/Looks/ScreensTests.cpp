@@ -33,7 +33,17 @@ void ExpectTextsToFit(std::string_view window) {
 TEST(Screens, TheFullestBattleStaysWithinTheFramesBudget) {
     PlayedGame game;
     WriteFullField(game);
-    game.Launch();
+    // On a large screen, and with the atlas filled by the screens that come before.
+    game.Boot();
+    Screen::SetSize({1080, 2400});
+    game.SetFrameTime(1.0f / 20);
+    for (const char* button : {"TermsWindow/Panel/Accept", "ConsentDialog/Panel/Accept"}) {
+        game.WaitFor(button);
+        BuildDrawList();
+        game.Tap(button);
+    }
+    game.WaitFor("MainWindow/Start");
+    BuildDrawList();
     ASSERT_EQ(game.FightersOf(ActorSideTypes::Own).size() + game.FightersOf(ActorSideTypes::Enemy).size(), 25u);
 
     std::size_t triangles = 0;
@@ -45,7 +55,6 @@ TEST(Screens, TheFullestBattleStaysWithinTheFramesBudget) {
         drawCalls = std::max(drawCalls, list.DrawCallCount());
         return FindObject("ResultWindow/Continue") != nullptr;
     };
-    game.SetFrameTime(1.0f / 20);
     ASSERT_TRUE(game.RunUntil(measureUntilOver, 90));
     EXPECT_LE(triangles, 40'000u);
     EXPECT_LE(drawCalls, 80u);

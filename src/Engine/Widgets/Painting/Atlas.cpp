@@ -54,11 +54,13 @@ std::pair<int, IntVec2> Atlas::Allocate(IntVec2 size) {
         _pages[page].shelves = {{.top = 0, .height = PAGE_SIDE, .used = PAGE_SIDE}};
         return {page, {0, 0}};
     }
+    const bool isSmall = size.y <= TALLEST_SMALL;
     for (int page = 0;; ++page) {
         if (page == std::ssize(_pages)) {
             AddPage(IntVec2(PAGE_SIDE));
+            _pages[page].holdsSmall = isSmall;
         }
-        if (Shelf* shelf = _pages[page].FindShelf(size)) {
+        if (Shelf* shelf = _pages[page].holdsSmall == isSmall ? _pages[page].FindShelf(size) : nullptr) {
             return {page, {std::exchange(shelf->used, shelf->used + size.x), shelf->top}};
         }
     }

@@ -14,6 +14,9 @@ class Atlas {
 public:
     static constexpr int PAGE_SIDE = 1024;
     static constexpr int TALLEST_SHARED = 384;
+    /// Bitmaps up to this height, such as those of a battle's bars and amounts, are drawn by the hundred. They keep
+    /// pages to themselves: strewn among the larger ones they would break the batch at every other quad.
+    static constexpr int TALLEST_SMALL = 72;
     /// With its edge, the largest texture that every driver takes.
     static constexpr int LARGEST_SIDE = 2048 - 2;
     static constexpr std::size_t MOST_PIXELS = 12 << 20;
@@ -66,6 +69,7 @@ private:
         std::shared_ptr<Texture> texture;
         std::vector<Shelf> shelves;
         IntVec2 changedRows = NO_ROWS;
+        bool holdsSmall = false;
 
         Shelf* FindShelf(IntVec2 size);
         void Write(const Bitmap& bitmap, IntVec2 corner);
