@@ -90,6 +90,7 @@ void AbilityBase::OnDisable() {
 }
 
 void AbilityBase::OnDestroy() {
+    _hasEnded = true;
     const bool wasInitialized = _isLifetimeInitialized;
     if (_needsDisposal) {
         ReportDisposed();
@@ -106,6 +107,7 @@ void AbilityBase::OnDiscard() {
     if (_isLifetimeConstructed) {
         OnDestroy();
     } else {
+        _hasEnded = true;
         Lifetime::OnDestroyed(*this);
     }
 }

@@ -70,6 +70,9 @@ private:
     bool _isActive = false;
     bool _canUpdateState = false;
     bool _firstUpdateState = true;
+    /// Set once its destruction has begun: from then on its unit leaves it alone, as it will be gone by the end of
+    /// the frame.
+    bool _hasEnded = false;
 };
 
 /// The base of the abilities of units of class `U`.

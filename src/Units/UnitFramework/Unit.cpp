@@ -106,9 +106,10 @@ void UnitBase::GatherAbilities(const Transform& parent) {
 }
 
 void UnitBase::ForEachAbility(const std::function<void(AbilityBase&)>& action) {
-    // By index, because the action may add an ability, which then gets its turn too.
+    // By index, because the action may add an ability, which then gets its turn too. One that is being destroyed on
+    // its own, as when its object dies in the same frame as the unit's, has already taken its last step.
     for (std::size_t index = 0; index < _abilities.All().size(); ++index) {
-        if (AbilityBase* ability = _abilities.All()[index].Get()) {
+        if (AbilityBase* ability = _abilities.All()[index].Get(); ability && !ability->_hasEnded) {
             action(*ability);
         }
     }

@@ -1,3 +1,4 @@
+#include "Units/UnitFilter/UnitFilter.h"
 #include "Units/UnitWorld.h"
 
 using namespace Testing;
@@ -53,6 +54,61 @@ TEST_F(UnitTest, DestroyedBeforeItsFirstFrameItLeavesNothingListed) {
     EXPECT_THAT(Journal::Take(),
                 ElementsAre("disposed Sword", "disposed Axe", "disposed GameUnit", "Sword destroy", "Axe destroy"));
     EXPECT_EQ(Lifetime::GetList<IAbilityBase>()->Count(), 0);
+}
+
+TEST_F(UnitTest, EndsCleanlyWhereverItsDestructionComesFrom) {
+    const auto host = SpawnUnitWith({"Pulse"});
+    host->GetAbility<Pulse>()->GetSceneObject().SetName("host");
+    std::function<void()> hostAct = [] {};
+    host->GetAbility<Pulse>()->onAct = [&] { std::exchange(hostAct, [] {})(); };
+    world.Step();
+    const int listed = Lifetime::GetList<ILifetime>()->Count();
+
+    const auto doomed = [this] { return SpawnUnitWith({"Pulse", "Sword"}); };
+    const auto kill = [](GameUnit& unit) { Destroy(unit.GetSceneObject()); };
+    Delegate<Sword&> killOnStart;
+    killOnStart = [&](Sword& sword) {
+        Lifetime::RemoveInitializedCallback<Sword>(killOnStart);
+        kill(*sword.GetUnit());
+    };
+    std::shared_ptr<UnitFilter<GameUnit>> filter;
+
+    struct Case {
+        std::string way;
+        std::function<void()> doom;
+    };
+    for (const auto& [way, doom] : std::initializer_list<Case>{
+             {"with its ability's object, which goes first",
+              [&] {
+                  const auto unit = doomed();
+                  Destroy(unit->GetAbility<Pulse>()->GetSceneObject());
+                  kill(*unit);
+              }},
+             {"in the frame that made it", [&] { hostAct = [&] { kill(*doomed()); }; }},
+             {"from its own act",
+              [&] {
+                  const auto unit = doomed();
+                  unit->GetAbility<Pulse>()->onAct = [unit] { Destroy(unit->GetSceneObject()); };
+              }},
+             {"when the registry hears of its ability's start",
+              [&] {
+                  Lifetime::AddInitializedCallback<Sword>(killOnStart);
+                  doomed();
+              }},
+             {"when it joins a filter",
+              [&] {
+                  filter = NewFilter<GameUnit>().With<Sword>().Build();
+                  AddListener(filter->AddedAction(), [&](const Ref<GameUnit>& unit) { kill(*unit); });
+                  doomed();
+              }},
+         }) {
+        doom();
+        world.Step(2);
+        EXPECT_EQ(Lifetime::GetList<ILifetime>()->Count(), listed) << way;
+        Journal::Take();
+        world.Step();
+        EXPECT_THAT(Journal::Take(), ElementsAre("host")) << way;
+    }
 }
 
 TEST_F(UnitTest, GoesOnWithoutAnAbilityThatWasDestroyedOnItsOwn) {
