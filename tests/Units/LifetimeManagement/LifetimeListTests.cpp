@@ -30,21 +30,43 @@ TEST_F(LifetimeListTest, HoldsItsOwnClassFirstAndRemovesBySwappingBack) {
 }
 
 TEST_F(LifetimeListTest, UnderAnyChangesEachItemIsServedOnceAndNeverAfterItsRemoval) {
+    // The model: each class's own instances, in the order that swap-back removal leaves.
+    const std::array classes{&TypeOf<Animal>(), &TypeOf<Cat>(), &TypeOf<Fish>()};
+    std::map<const Type*, std::vector<Animal*>> own;
     std::vector<Animal*> listed;
     const auto add = [&] {
-        const Type& type = *std::array{&TypeOf<Animal>(), &TypeOf<Cat>(), &TypeOf<Fish>()}[Random::Range(0, 3)];
+        const Type& type = *classes[Random::Range(0, 3)];
         listed.push_back(&dynamic_cast<Animal&>(SceneObject::Create().AddComponent(type)));
+        own[&type].push_back(listed.back());
     };
     const auto remove = [&] {
         const auto victim = listed.begin() + Random::Range(0, int(listed.size()));
         (*victim)->Release();
+        InternalListExtensions::RemoveAndSwapBack(own[&TypeOf(**victim)], *victim);
         listed.erase(victim);
+    };
+    const auto ownOf = [](const std::vector<Ref<Animal>>& items, const Type* type) {
+        std::vector<Animal*> found;
+        for (const Ref<Animal>& item : items) {
+            if (&TypeOf(*item) == type) {
+                found.push_back(item.Get());
+            }
+        }
+        return found;
     };
 
     for (int round = 0; round < 300; ++round) {
         while (listed.size() < 10) {
             add();
         }
+        const std::vector<Ref<Animal>> items = Lifetime::GetList<Animal>()->ToList();
+        ASSERT_EQ(items.size(), listed.size());
+        const auto firstItems = std::vector(items.begin(), items.begin() + std::ssize(own[classes[0]]));
+        ASSERT_EQ(ownOf(firstItems, classes[0]), own[classes[0]]) << "the list's own class comes first";
+        for (const Type* type : classes) {
+            ASSERT_EQ(ownOf(items, type), own[type]) << type->Name() << " in round " << round;
+        }
+
         std::map<Animal*, int> served;
         for (Animal& animal : *Lifetime::GetList<Animal>()) {
             ASSERT_THAT(listed, testing::Contains(&animal));
