@@ -20,6 +20,9 @@ IMPOSSIBLE = {
     "Saves": '{"Version": "new"}',
 }
 
+# A record that reads as a record but holds a text that its owner cannot use, and drops.
+WHOLE_RECORD = ("AnalyticsManager", "impossible")
+
 
 def cases():
     for key, record in RETURNING_PLAYER.items():
@@ -37,6 +40,7 @@ class DamagedSaves(unittest.TestCase):
                     game.write_returning_player()
                     (game.data / "Saves" / f"{key}.json").write_bytes(content)
                     self.check_first_start(game, key)
+                    self.check_kept_copy(game, key, content, (key, damage) != WHOLE_RECORD)
 
                     game.start_to_main_window()
                     self.assertEqual(game.end(), 0)
@@ -54,6 +58,12 @@ class DamagedSaves(unittest.TestCase):
         self.assertEqual([damaged in line for line in game.complaints()], [True])
         for key in RETURNING_PLAYER.keys() - touched:
             self.assertEqual(game.saved(key), RETURNING_PLAYER[key])
+
+    def check_kept_copy(self, game, damaged, content, kept):
+        copy = game.data / "Saves" / f"{damaged}.json.damaged"
+        self.assertEqual(list(game.data.rglob("*.damaged*")), [copy] if kept else [])
+        if kept:
+            self.assertEqual(copy.read_bytes(), content)
 
 
 if __name__ == "__main__":
