@@ -73,12 +73,14 @@ TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
         std::string address;
         bool connected;
         int leastFrames;
+        /// A server that never answers is given up on after five seconds, not sooner.
+        std::chrono::milliseconds leastWait;
     };
     const Testing::LoopbackServer server;
-    for (const auto& [address, connected, leastFrames] : {Case{server.Url("/status/200"), true, 1},
-                                                          {server.Url("/status/404"), false, 1},
-                                                          {"http://127.0.0.1:1/", false, 1},
-                                                          {server.Url("/silent"), false, 50}}) {
+    for (const auto& [address, connected, leastFrames, leastWait] : {Case{server.Url("/status/200"), true, 1, 0ms},
+                                                                     {server.Url("/status/404"), false, 1, 0ms},
+                                                                     {"http://127.0.0.1:1/", false, 1, 0ms},
+                                                                     {server.Url("/silent"), false, 50, 4900ms}}) {
         Testing::CapturedLog log;
         Testing::FakeHost fake;
         Desktop::CurlHttpClient http;
@@ -87,6 +89,7 @@ TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
         Application application({.assetFolders = {folder.Path()}, .dataFolder = folder.Path()},
                                 {fake.machine, http, fake.sound});
         InternetConnectionManager& monitor = StartMonitor();
+        const auto start = std::chrono::steady_clock::now();
         monitor.Initialize();
 
         int frames = 0;
@@ -97,6 +100,7 @@ TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
         EXPECT_EQ(monitor.IsConnected(), connected) << address;
         EXPECT_EQ(log.Count("Error : "), connected ? 0 : 1) << address;
         EXPECT_GE(frames, leastFrames) << address;
+        EXPECT_GE(std::chrono::steady_clock::now() - start, leastWait) << address;
     }
 }
 
