@@ -159,9 +159,14 @@ TEST_F(WindowTest, ButtonsIgnoreTapsWhileTheWindowOpensOrCloses) {
     finger.Release();
     EXPECT_EQ(heard, "");
 
+    // A second finger that lands on the locked button does not cost the first one its release.
+    Input::Current().SetMultiTouchEnabled(true);
+    Finger second(world, 1);
     finger.Press(CentreOf("Close"));
     Manager().Close<Shop>();
+    second.Press(CentreOf("Close"));
     finger.Release();
+    second.Release();
     finger.Tap("Close");
     EXPECT_EQ(heard, "down up ");
 }

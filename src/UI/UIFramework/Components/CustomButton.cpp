@@ -25,23 +25,28 @@ void CustomButton::OnCreate() {
     UpAnimation.Initialize();
 }
 
-void CustomButton::OnPointerDown(PointerEvent&) {
-    _pressedWhileLocked = !GroupsAreInteractable();
-    if (interactable && !_pressedWhileLocked) {
+void CustomButton::OnPointerDown(PointerEvent& event) {
+    if (!GroupsAreInteractable()) {
+        _lockedPresses.Add(event.pointer);
+        return;
+    }
+    _lockedPresses.Remove(event.pointer);
+    if (interactable) {
         PlayAnimation(DownAnimation);
         OnDown.Invoke();
     }
 }
 
-void CustomButton::OnPointerUp(PointerEvent&) {
-    if (interactable && !_pressedWhileLocked) {
+void CustomButton::OnPointerUp(PointerEvent& event) {
+    if (interactable && !_lockedPresses.Contains(event.pointer)) {
         PlayAnimation(UpAnimation);
         OnUp.Invoke();
     }
 }
 
-void CustomButton::OnPointerClick(PointerEvent&) {
-    if (!interactable || _pressedWhileLocked || !GroupsAreInteractable()) {
+void CustomButton::OnPointerClick(PointerEvent& event) {
+    const bool pressedWhileLocked = _lockedPresses.Remove(event.pointer);
+    if (!interactable || pressedWhileLocked || !GroupsAreInteractable()) {
         return;
     }
     if (!ClickInstructions.empty()) {

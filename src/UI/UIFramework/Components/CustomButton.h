@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/OrderedMap.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Widgets/Widget.h"
 #include "Events/DisposableActions/DisposableAction.h"
@@ -48,7 +49,8 @@ private:
     std::shared_ptr<YieldInstructions::IYieldInstructionLauncher> _launcher;
     std::shared_ptr<Sequence> _sequence = std::make_shared<Sequence>();
     Animation::ScriptableAnimation* _lastAnimation = nullptr;
-    bool _pressedWhileLocked = false;
+    /// The pointers whose press came while it was locked, each of which it ignores until that press is over.
+    Engine::OrderedSet<Engine::PointerId> _lockedPresses;
 };
 
 } // namespace Trelvik::UIFramework::Components
