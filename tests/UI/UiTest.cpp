@@ -36,30 +36,7 @@ void Prize::Describe(Fields<Prize>& fields) {
 }
 
 void UiTest::Start(std::string_view shop, std::string_view help, std::string_view reward) {
-    world.WriteAsset("Shop.json", WindowTemplate("Shop", shop));
-    world.WriteAsset("Help.json", WindowTemplate("Help", help));
-    world.WriteAsset("Reward.json", WindowTemplate("Reward", reward));
-    world.WriteAsset("Layer.json", R"({"class": "UILayerConfig"})");
-    world.WriteAsset("Events.json", R"({"components": {"EventSystem": {}}})");
-    world.WriteAsset(
-        "Root.json",
-        R"({"components": {"RectTransform": {}, "Canvas": {}, "Raycaster": {}, "UIRoot": {"GroupsParent": "@"}}})");
-    world.WriteAsset("Hud.json", R"({"children": {"Windows": {}}, "components": {
-        "RectTransform": {}, "Hud": {"Layers": {"keyData": ["Layer"], "valueData": ["@Windows"]}}}})");
-    world.WriteAsset("Config Collection.json", R"({"class": "ConfigCollection", "Configs": [
-        {"class": "UIConfig", "EventSystemTemplate": "Events", "UIRootTemplate": "Root", "UIRootGroupTemplates": ["Hud"]},
-        {"class": "WindowsConfig", "Layer": "Layer", "Windows": ["Shop", "Help", "Reward"]}]})");
-
-    Container& container = world.GetContainer();
-    container.BindSingle<Trelvik::Configs::ConfigProvider>();
-    container.BindSingle<Trelvik::Factory::ObjectCreator>();
-    container.BindSingle<UIManager>();
-    container.BindSingle<WindowManager>();
-    Trelvik::YieldInstructions::YieldInstructionsUtility::BindYieldInstructions(container, nullptr);
-    container.BindSingle<Trelvik::Initilization::InitializationManager>();
-    container.Start();
-
-    const Task<> startUp = container.Resolve<Trelvik::Initilization::IInitializationManager>().Execute();
+    const Task<> startUp = StartUp(shop, help, reward);
     ASSERT_TRUE(world.RunUntil([&] { return startUp.IsCompleted(); }));
     startUp.GetResult();
     Ui().ChangeGroup<Hud>();
@@ -70,6 +47,35 @@ void UiTest::Start(std::string_view shop, std::string_view help, std::string_vie
         AddListener(*event, [this, verb = verb](const Type& type) { _events.push_back(verb + type.Name()); });
     }
     TakeLines();
+}
+
+Task<> UiTest::StartUp(std::string_view shop, std::string_view help, std::string_view reward) {
+    world.WriteAsset("Shop.json", WindowTemplate("Shop", shop));
+    world.WriteAsset("Help.json", WindowTemplate("Help", help));
+    world.WriteAsset("Reward.json", WindowTemplate("Reward", reward));
+    world.WriteAsset("Layer.json", R"({"class": "UILayerConfig"})");
+    world.WriteAsset("Events.json", R"({"components": {"EventSystem": {}}})");
+    world.WriteAsset(
+        "Root.json",
+        R"({"components": {"RectTransform": {}, "Canvas": {}, "Raycaster": {}, "UIRoot": {"GroupsParent": "@"}}})");
+    world.WriteAsset("Hud.json", R"({"children": {"Windows": {}}, "components": {
+        "RectTransform": {}, "Hud": {"Layers": {"keyData": ["Layer"], "valueData": ["@Windows"]}}}})");
+    world.WriteAsset("Config Collection.json",
+                     fmt::format(R"({{"class": "ConfigCollection", "Configs": [
+        {{"class": "UIConfig", "EventSystemTemplate": "Events", "UIRootTemplate": "Root", "UIRootGroupTemplates": {}}},
+        {{"class": "WindowsConfig", "Layer": "Layer", "Windows": ["Shop", "Help", "Reward"]}}]}})",
+                                 groupTemplates));
+
+    Container& container = world.GetContainer();
+    container.BindSingle<Trelvik::Configs::ConfigProvider>();
+    container.BindSingle<Trelvik::Factory::ObjectCreator>();
+    container.BindSingle<UIManager>();
+    container.BindSingle<WindowManager>();
+    Trelvik::YieldInstructions::YieldInstructionsUtility::BindYieldInstructions(container, nullptr);
+    container.BindSingle<Trelvik::Initilization::InitializationManager>();
+    container.Start();
+
+    return container.Resolve<Trelvik::Initilization::IInitializationManager>().Execute();
 }
 
 SceneObject& UiTest::Show(std::string name, std::string_view json) {

@@ -46,6 +46,8 @@ class UiTest : public testing::Test {
 protected:
     /// The arguments are each window's own fields, as JSON members.
     void Start(std::string_view shop = "", std::string_view help = "", std::string_view reward = "");
+    /// Builds the UI's frame and shows no group yet. The start-up that it returns fails as the UI manager does.
+    Task<> StartUp(std::string_view shop = "", std::string_view help = "", std::string_view reward = "");
 
     /// A widget from JSON text in the group's layer.
     SceneObject& Show(std::string name, std::string_view json);
@@ -61,6 +63,8 @@ private:
     std::vector<std::string> _events;
 
 protected:
+    /// The templates of the UI's groups, as a JSON array of their names.
+    std::string groupTemplates = R"(["Hud"])";
     TestWorld world;
     Finger finger{world};
 };
