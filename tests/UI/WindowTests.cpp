@@ -146,29 +146,37 @@ TEST_F(WindowTest, EachKindOfAnimationLocksItsWindowAndMovesItItsOwnWay) {
 }
 
 TEST_F(WindowTest, ButtonsIgnoreTapsWhileTheWindowOpensOrCloses) {
-    Start(FADES);
-    Manager().Open<Shop>();
-    std::string heard;
-    auto& button = GetComponent<Components::CustomButton>("Close");
-    AddListener(button.OnDown, [&] { heard += "down "; });
-    AddListener(button.OnUp, [&] { heard += "up "; });
-    AddListener(button.OnClick, [&] { heard += "click "; });
-
-    finger.Press(CentreOf("Close"));
-    world.RunFor(0.6f);
-    finger.Release();
-    EXPECT_EQ(heard, "");
-
-    // A second finger that lands on the locked button does not cost the first one its release.
+    Start(FADES, RISES, SCALES);
     Input::Current().SetMultiTouchEnabled(true);
     Finger second(world, 1);
-    finger.Press(CentreOf("Close"));
-    Manager().Close<Shop>();
-    second.Press(CentreOf("Close"));
-    finger.Release();
-    second.Release();
-    finger.Tap("Close");
-    EXPECT_EQ(heard, "down up ");
+    const std::function<Window&()> opens[] = {[&]() -> Window& { return *Manager().Open<Shop>(); },
+                                              [&]() -> Window& { return *Manager().Open<Help>(); },
+                                              [&]() -> Window& { return *Manager().Open<Reward>(Prize()); }};
+    for (const auto& open : opens) {
+        const Window& window = open();
+        SCOPED_TRACE(window.GetSceneObject().Name());
+        std::string heard;
+        auto& button = GetComponent<Components::CustomButton>("Close");
+        AddListener(button.OnDown, [&] { heard += "down "; });
+        AddListener(button.OnUp, [&] { heard += "up "; });
+        AddListener(button.OnClick, [&] { heard += "click "; });
+
+        finger.Press(CentreOf("Close"));
+        world.RunFor(0.6f);
+        finger.Release();
+        EXPECT_EQ(heard, "");
+
+        // A second finger that lands on the locked button does not cost the first one its release.
+        finger.Press(CentreOf("Close"));
+        Manager().CloseAll();
+        second.Press(CentreOf("Close"));
+        finger.Release();
+        second.Release();
+        finger.Tap("Close");
+        EXPECT_EQ(heard, "down up ");
+        world.RunFor(0.6f);
+        EXPECT_FALSE(Manager().IsOpenAny());
+    }
 }
 
 TEST_F(WindowTest, AChangeOfGroupUnregistersItsWindowsWhateverTheyAreDoing) {
