@@ -60,11 +60,10 @@ Task<> UiTest::StartUp(std::string_view shop, std::string_view help, std::string
         R"({"components": {"RectTransform": {}, "Canvas": {}, "Raycaster": {}, "UIRoot": {"GroupsParent": "@"}}})");
     world.WriteAsset("Hud.json", R"({"children": {"Windows": {}}, "components": {
         "RectTransform": {}, "Hud": {"Layers": {"keyData": ["Layer"], "valueData": ["@Windows"]}}}})");
-    world.WriteAsset("Config Collection.json",
-                     fmt::format(R"({{"class": "ConfigCollection", "Configs": [
+    world.WriteAsset("Config Collection.json", fmt::format(R"({{"class": "ConfigCollection", "Configs": [
         {{"class": "UIConfig", "EventSystemTemplate": "Events", "UIRootTemplate": "Root", "UIRootGroupTemplates": {}}},
         {{"class": "WindowsConfig", "Layer": "Layer", "Windows": ["Shop", "Help", "Reward"]}}]}})",
-                                 groupTemplates));
+                                                           groupTemplates));
 
     Container& container = world.GetContainer();
     container.BindSingle<Trelvik::Configs::ConfigProvider>();
