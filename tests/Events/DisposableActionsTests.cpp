@@ -105,7 +105,8 @@ TEST(CompositeDisposable, IsReusableAndKeepsEverythingWhenAnElementThrows) {
     CompositeDisposable group;
     const auto add = [&](char name) {
         AddTo(std::make_shared<Element>([&, name] {
-                  if ((disposed += name) == "ab") {
+                  disposed += name;
+                  if (disposed == "ab") {
                       throw Engine::TimeoutException();
                   }
               }),
