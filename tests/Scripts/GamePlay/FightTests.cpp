@@ -1,3 +1,4 @@
+#include "Engine/Physics/Body.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/Text.h"
@@ -109,6 +110,83 @@ TEST_F(FightTest, ABulletHitsOnArrivalUnlessItsShooterOrItsTargetHasFallen) {
     EXPECT_EQ(targets[0]->Heal(), 16);
     shoot(shooters[0], [&] { targets[0]->TakeDamage(99); });
     EXPECT_EQ(targets[1]->Heal(), 20);
+}
+
+TEST_F(FightTest, AStrikeReadiedForATargetThatFellMeanwhileIsDroppedAndTheNextTargetGetsAQuickOne) {
+    SetUpArmies({{Bomb, 2, 1}}, {{Bonko, 2, 1}, {Bonko, 0, 1}});
+    const auto first = InCell(Enemy, 2);
+    const auto second = InCell(Enemy, 0);
+    const auto launch = [&] {
+        EXPECT_TRUE(game.RunUntil([] { return !FlyingBullet(); }));
+        EXPECT_TRUE(game.RunUntil(FlyingBullet));
+        return Time::Now();
+    };
+    const double start = Time::Now();
+    First(Own).GetAbility<ActorFightAbility>()->LaunchFight();
+    const double launches[] = {launch(), launch()};
+    const double interval = launches[1] - launches[0];
+    EXPECT_NEAR(launches[0] - start, interval / 4, 0.04);
+
+    // Felled by someone else while the thrower waits to strike it again.
+    ASSERT_TRUE(game.RunUntil([] { return !FlyingBullet(); }));
+    EXPECT_EQ(first->Heal(), 20 - 2 * 4);
+    first->TakeDamage(99);
+    EXPECT_NEAR(launch() - launches[1], interval + interval / 4, 0.06);
+    ASSERT_TRUE(game.RunUntil([] { return !FlyingBullet(); }));
+    EXPECT_EQ(second->Heal(), 20 - 4);
+}
+
+TEST_F(FightTest, OfTwoEnemiesEquallyFarTheOneListedFirstIsTheTarget) {
+    SetUpArmies({{Bomb, 2, 1}}, {});
+    for (const float firstX : {1.8f, -1.8f}) {
+        Army().SpawnEnemyActorsRelativeToLevel(Level({{Bonko, 1, 1}, {Bonko, 3, 1}}));
+        const auto enemies = game.FightersOf(Enemy);
+        enemies[0]->GetUnit()->GetTransform().SetPosition({firstX, 0, 1.25f});
+        enemies[1]->GetUnit()->GetTransform().SetPosition({-firstX, 0, 1.25f});
+        First(Own).GetAbility<ActorFightAbility>()->LaunchFight();
+        ASSERT_TRUE(game.RunUntil(FlyingBullet));
+        ASSERT_TRUE(game.RunUntil([] { return !FlyingBullet(); }));
+        EXPECT_EQ(enemies[0]->Heal(), 16) << firstX;
+        EXPECT_EQ(enemies[1]->Heal(), 20) << firstX;
+    }
+}
+
+TEST_F(FightTest, AFighterGrowsWithItsLevelAndCannotBePushedUnlessItWalks) {
+    SetUpArmies({{Bonko, 2, 1}, {Bonko, 3, 2}, {Bomb, 4, 3}, {Bomb, 0, 11}}, {{Bomb, 12, 1}});
+    for (const auto& [cell, scale] : {std::pair(2, 0.6f), {3, 0.8f}, {4, 0.9f}, {0, 1.7f}}) {
+        const Transform& model = *InCell(Own, cell)->GetUnit()->GetTransform().Find("Abilities/Model");
+        EXPECT_FLOAT_EQ(model.LocalScale().x, scale) << cell;
+    }
+    const auto walker = InCell(Own, 2);
+    const Body& body = walker->GetUnit()->RequireComponent<Body>();
+    EXPECT_EQ(static_cast<int>(body.GetConstraints()), 126);
+    walker->GetAbility<ActorFightAbility>()->LaunchFight();
+    game.RunFor(0.5f);
+    EXPECT_EQ(static_cast<int>(body.GetConstraints()), 116);
+    EXPECT_EQ(walker->GetUnit()->GetTransform().Position().y, 0);
+    EXPECT_GT(walker->GetUnit()->GetTransform().Position().z, -1.25f);
+}
+
+TEST_F(FightTest, ABulletTakesItsStraightDistanceOverItsSpeedHoweverHighItsArc) {
+    for (const int height : {0, 3}) {
+        game.WriteAsset(fmt::format("Bullets/Slow{}.json", height),
+                        fmt::format(R"({{"components": {{"Bullet": {{"speed": 1, "height": {}}}}}}})", height));
+    }
+    game.Launch();
+    const GameUnit& target = *First(Own).GetUnit();
+    const Vec3 aim = target.GetTransform().Position() + UP * 0.5f;
+    for (const int height : {0, 3}) {
+        const double start = Time::Now();
+        double arrival = 0;
+        Bullet& bullet = Instantiate(Resources::Current().Load<Bullet>(fmt::format("Bullets/Slow{}", height)),
+                                     {.position = aim + RIGHT * 3.0f});
+        bullet.SetTarget(target, [&] { arrival = Time::Now(); });
+        game.RunFor(1.5f);
+        EXPECT_NEAR(bullet.GetTransform().Position().y, aim.y + height / 2.0f, 0.05f) << height;
+        EXPECT_NEAR(bullet.GetTransform().Position().x, aim.x + 1.5f, 0.05f) << height;
+        ASSERT_TRUE(game.RunUntil([&] { return arrival > 0; }, 2));
+        EXPECT_NEAR(arrival - start, 3, 0.04) << height;
+    }
 }
 
 TEST_F(FightTest, ABulletThatStartsAtItsEndArrivesAtOnce) {
