@@ -5,6 +5,7 @@
 #include "Engine/Widgets/SpriteRenderer.h"
 #include "Scripts/Actors/Abilites/ActorBaseAbility.h"
 #include "Scripts/GamePlay/Armies/ArmyViewAbility.h"
+#include "Scripts/Particle/ParticleManager.h"
 #include "Scripts/UI/Windows/NewWumbletWindow.h"
 #include "Support/Game/PlayedGame.h"
 
@@ -175,6 +176,35 @@ TEST(Purchase, FromTheStartOfAFightToTheNextLevelTheSavedArmyIsLeftAlone) {
 
     game.Continue();
     EXPECT_EQ(ArmyOnTheField(), army);
+}
+
+TEST(Particles, PlayWhereTheirConfigPutsThemAndGoWithWhatTheyAreFor) {
+    PlayedGame game;
+    game.WriteAsset("Effects/Test.json", R"({"class": "ParticleConfig", "particleTemplate": "Particles/Purchase",
+        "offsetPosition": [0, 1, 0], "rotation": [0, 90, 0], "scale": [2, 3, 4], "stopAction": "Disable"})");
+    game.WriteProgress(1);
+    game.Launch();
+    Transform& fighter = game.FightersOf(ActorSideTypes::Own)[0]->GetUnit()->GetTransform();
+    const auto& config = Resources::Current().Load<ParticleConfig>("Effects/Test");
+    const ParticleSystem& effect = game.Resolve<IParticleManager>().SpawnParticle(config, {1, 0, 2}, &fighter);
+    const Transform& placed = effect.GetTransform();
+    EXPECT_EQ(placed.Parent(), &fighter);
+    EXPECT_LT(glm::distance(placed.Position(), Vec3(1, 1, 2)), 1e-5f);
+    EXPECT_GT(std::abs(glm::dot(placed.Rotation(), EulerRotation({0, 90, 0}))), 0.99999f);
+    EXPECT_EQ(placed.LocalScale(), Vec3(2, 3, 4));
+    EXPECT_EQ(effect.StopAction(), ParticleStopAction::Disable);
+    EXPECT_TRUE(effect.IsPlaying());
+
+    ASSERT_TRUE(game.GamePlay().TryBuySpawnDefaultBombActor(true));
+    const auto own = game.FightersOf(ActorSideTypes::Own);
+    const auto bomb = std::ranges::find(own, Bomb, &ActorBaseAbility::ActorType);
+    ASSERT_NE(bomb, own.end());
+    const GameUnit& bought = *(*bomb)->GetUnit();
+    const auto* welcome = bought.GetSceneObject().GetComponentInChildren<ParticleSystem>();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->IsPlaying());
+    EXPECT_EQ(welcome->StopAction(), ParticleStopAction::Destroy);
+    EXPECT_EQ(welcome->GetTransform().Position(), bought.GetTransform().Position());
 }
 
 TEST(Saves, ValuesThatTheGameCannotStartOnAreMendedOnceAndTheFileIsKept) {
