@@ -151,7 +151,7 @@ TEST_F(FightTest, OfTwoEnemiesEquallyFarTheOneListedFirstIsTheTarget) {
     }
 }
 
-TEST_F(FightTest, AFighterGrowsWithItsLevelAndCannotBePushedUnlessItWalks) {
+TEST_F(FightTest, AFighterGrowsWithItsLevelAndStandsFrozenUnlessItWalksToATargetThatIsThere) {
     SetUpArmies({{Bonko, 2, 1}, {Bonko, 3, 2}, {Bomb, 4, 3}, {Bomb, 0, 11}}, {{Bomb, 12, 1}});
     for (const auto& [cell, scale] : {std::pair(2, 0.6f), {3, 0.8f}, {4, 0.9f}, {0, 1.7f}}) {
         const Transform& model = *InCell(Own, cell)->GetUnit()->GetTransform().Find("Abilities/Model");
@@ -165,6 +165,16 @@ TEST_F(FightTest, AFighterGrowsWithItsLevelAndCannotBePushedUnlessItWalks) {
     EXPECT_EQ(static_cast<int>(body.GetConstraints()), 116);
     EXPECT_EQ(walker->GetUnit()->GetTransform().Position().y, 0);
     EXPECT_GT(walker->GetUnit()->GetTransform().Position().z, -1.25f);
+
+    // Its target gone, it stops where it is and keeps facing where it faced.
+    Army().DestroyAllActorsOfSide(Enemy);
+    game.Step(2);
+    const Transform& stance = walker->GetUnit()->GetTransform();
+    const auto [position, rotation] = std::pair(stance.Position(), stance.Rotation());
+    game.RunFor(0.5f);
+    EXPECT_EQ(static_cast<int>(body.GetConstraints()), 126);
+    EXPECT_EQ(stance.Position(), position);
+    EXPECT_EQ(stance.Rotation(), rotation);
 }
 
 TEST_F(FightTest, ABulletTakesItsStraightDistanceOverItsSpeedHoweverHighItsArc) {

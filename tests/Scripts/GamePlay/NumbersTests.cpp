@@ -114,6 +114,35 @@ TEST(SubtractiveRandom, GivesItsCheckValues) {
     EXPECT_EQ(SubtractiveRandom(12346).InternalSample(), 1265237770);
 }
 
+TEST(LevelManager, DrawsAndLimitsAsTheWorkedLevelsShow) {
+    struct Row {
+        int level, strength, cap, draw;
+    };
+    for (const auto& [level, strength, cap, draw] : {Row{1, 2, 1, 6},
+                                                     {2, 3, 1, 2},
+                                                     {3, 4, 2, 7},
+                                                     {4, 4, 2, 2},
+                                                     {5, 5, 2, 7},
+                                                     {10, 13, 3, 3},
+                                                     {20, 30, 5, 6},
+                                                     {47, 70, 10, 0},
+                                                     {48, 70, 11, 0},
+                                                     {50, 74, 11, 2},
+                                                     {74, 109, 11, 0},
+                                                     {75, 110, 11, 3},
+                                                     {0, 0, 1, 0},
+                                                     {-40, 0, 1, 0}}) {
+        EXPECT_EQ(LevelManager::GetEnemyArmy(level), strength) << level;
+        EXPECT_EQ(LevelManager::GetMaxUnitLevel(level), cap) << level;
+        if (draw > 0) {
+            EXPECT_EQ(SubtractiveRandom(level + LevelManager::SEED).Next(1, LevelManager::MAX_UNIT + 1), draw) << level;
+        }
+    }
+    SubtractiveRandom level10(10 + LevelManager::SEED);
+    level10.InternalSample();
+    EXPECT_EQ(level10.InternalSample(), 9332287);
+}
+
 std::vector<int> LevelsOf(const Level& level) {
     std::vector<int> levels;
     for (const ActorInfo& fighter : level.ActorInfos()) {
