@@ -106,6 +106,11 @@ TEST(CurrencyManager, NeverGoesBelowZeroOrBeyondTheFinite) {
     }
     EXPECT_THAT(heard, ElementsAre(-10, 0, 0, 0, 1e308, 1e308));
     EXPECT_EQ(game.SavedGold(), 1e308);
+
+    wallet.StashRewardGold(7);
+    wallet.StashRewardGold(42);
+    EXPECT_EQ(wallet.GetStashRewardGold(), 42);
+    EXPECT_EQ(wallet.GetStashRewardGold(), 0);
 }
 
 TEST(SubtractiveRandom, GivesItsCheckValues) {
