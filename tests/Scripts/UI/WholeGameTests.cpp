@@ -1,6 +1,7 @@
 #include "Engine/Console/DebugConsole.h"
 #include "Engine/Core/Build.h"
 #include "Engine/Core/Preferences.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Widgets/AlphaGroup.h"
 #include "Engine/Widgets/Text.h"
@@ -8,6 +9,7 @@
 #include "Scripts/Cheats/CheatController.h"
 #include "Scripts/GamePlay/CurrencyManager.h"
 #include "Scripts/UI/InfoDialog/SystemMessagePopup.h"
+#include "Scripts/UI/Windows/NewWumbletWindow.h"
 #include "Scripts/UI/Windows/ResultWindow.h"
 #include "Scripts/Utility/IntToStringExtencion.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
@@ -132,6 +134,57 @@ TEST(StartUp, RunsTheServicesStepsInBindingOrder) {
     EXPECT_EQ(DebugConsole::Current().IsInitialized(), IS_DEBUG_BUILD);
 }
 
+TEST(StartUp, TheLoadingLabelRunsItsDotsInGameTime) {
+    PlayedGame game;
+    game.SetFrameTime(0.125f);
+    game.Boot();
+    const auto dots = [] { return PlayedGame::TextOf("Screen/Label").substr(std::string_view("Loading").size()); };
+    ASSERT_TRUE(game.RunUntil([&] { return dots() == "."; }));
+    std::string shown;
+    for (int frame = 0; frame < 16; ++frame, game.Step()) {
+        shown += dots() + "|";
+    }
+    EXPECT_EQ(shown, ".|.|.|.|..|..|..|..|...|...|...|...|||||");
+
+    game.SetTimeScale(0);
+    game.Step(10);
+    EXPECT_EQ(dots(), ".");
+}
+
+TEST(StartUp, AppliesTheSettingsOfItsConfiguration) {
+    struct Case {
+        const char* config;
+        int frameRate;
+        bool runsInBackground, multiTouch;
+    };
+    const Case cases[] = {
+        {nullptr, 60, false, false},
+        {R"({"class": "SettingsConfig", "targetFrameRate": 24, "runInBackground": true, "multiTouchEnabled": true})",
+         24, true, true}};
+    for (const auto& [config, frameRate, runsInBackground, multiTouch] : cases) {
+        PlayedGame game;
+        if (config) {
+            game.WriteAsset("Configs/SettingsConfig.json", config);
+        }
+        game.Launch();
+        EXPECT_EQ(game.App().TargetFrameRate(), frameRate);
+        EXPECT_EQ(Input::Current().MultiTouchEnabled(), multiTouch);
+        EXPECT_TRUE(game.Host().machine.screenAwake);
+        game.App().SetFocused(false);
+        EXPECT_EQ(game.App().WantsFrames(), runsInBackground);
+        game.App().SetFocused(true);
+    }
+}
+
+TEST(StartUp, TheMainWindowTakesInputSoonAfterItOpens) {
+    PlayedGame game;
+    game.SetFrameTime(1.0f / 60);
+    game.Launch();
+    game.Fight();
+    game.Tap("ResultWindow/Continue");
+    EXPECT_TRUE(game.RunUntil([] { return PlayedGame::CanTap("MainWindow/Start"); }, 0.25f));
+}
+
 TEST(StartUp, TheAdServiceLearnsTheConsentAnswerOfThisRunAnEarlierOneAndTheSettings) {
     PlayedGame game;
     const auto adConsent = [&] {
@@ -227,6 +280,24 @@ TEST(ResultWindow, WithoutAnAdThereIsNoRouletteAndAFailedOneSaysWhy) {
     game.Step();
     EXPECT_FALSE(FindObject("ResultWindow/Claim") || FindObject("ResultWindow/ClaimPanel"));
     game.Continue();
+}
+
+TEST(NewWumbletWindow, ClosedBeforeItsCardShowsItPlaysNoSound) {
+    for (const bool closedEarly : {false, true}) {
+        PlayedGame game;
+        game.Launch();
+        auto& windows = game.Resolve<IWindowManager>();
+        const std::size_t soundsBefore = game.Host().sound.voices.size();
+        windows.Open<NewWumbletWindow>(NewWumbletWindow::Payload{
+            .NameActor = "Sproutle", .SoundActor = &Resources::Current().Load<AudioTrack>("Tracks/Win"), .LevelActor = 2});
+        game.RunFor(0.5f);
+        if (closedEarly) {
+            windows.Close<NewWumbletWindow>();
+        }
+        game.RunFor(3);
+        EXPECT_EQ(game.Host().sound.voices.size() - soundsBefore, closedEarly ? 0 : 2) << closedEarly;
+        EXPECT_EQ(PlayedGame::CanTap("NewWumbletWindow/Close"), !closedEarly);
+    }
 }
 
 TEST(SystemMessages, ShowSideBySideAndReuseTheirPopupsFromTheStart) {
