@@ -288,8 +288,10 @@ TEST(NewWumbletWindow, ClosedBeforeItsCardShowsItPlaysNoSound) {
         game.Launch();
         auto& windows = game.Resolve<IWindowManager>();
         const std::size_t soundsBefore = game.Host().sound.voices.size();
-        windows.Open<NewWumbletWindow>(NewWumbletWindow::Payload{
-            .NameActor = "Sproutle", .SoundActor = &Resources::Current().Load<AudioTrack>("Tracks/Win"), .LevelActor = 2});
+        windows.Open<NewWumbletWindow>(
+            NewWumbletWindow::Payload{.NameActor = "Sproutle",
+                                      .SoundActor = &Resources::Current().Load<AudioTrack>("Tracks/Win"),
+                                      .LevelActor = 2});
         game.RunFor(0.5f);
         if (closedEarly) {
             windows.Close<NewWumbletWindow>();
