@@ -2,7 +2,7 @@
 #include "Support/Folders.h"
 #include "Support/LoopbackServer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <optional>
 
@@ -59,6 +59,15 @@ TEST(CurlHttpClient, FailsWhereNoWebServerAnswers) {
         EXPECT_FALSE(response.IsSuccess()) << url;
         EXPECT_EQ(response.status, 0) << url;
     }
+}
+
+TEST(CurlHttpClient, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    const LoopbackServer server(LoopbackServer::Transport::UntrustedTls);
+    CurlHttpClient client;
+    const HttpResponse response = Fetch(client, server.Url("/status/200"));
+    EXPECT_FALSE(response.IsSuccess());
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
 }
 
 TEST(CurlHttpClient, ARequestThatHangsHoldsUpNeitherOthersNorTheEnd) {

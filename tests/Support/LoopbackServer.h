@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,9 +13,13 @@ namespace Testing {
 ///     /redirect     a redirection to /status/200
 ///     /cut          a body that breaks off
 ///     /silent       not at all
+///
+/// Over TLS it shows a certificate that it has signed itself, which no client should trust.
 class LoopbackServer {
 public:
-    LoopbackServer();
+    enum class Transport { Plain, UntrustedTls };
+
+    explicit LoopbackServer(Transport transport = Transport::Plain);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -22,11 +27,15 @@ public:
     std::string Url(const std::string& path) const;
 
 private:
+    class Connection;
+    struct Tls;
+
     void Serve();
 
+    std::unique_ptr<Tls> _tls;
     int _socket;
     int _port = 0;
-    std::vector<int> _silentConnections;
+    std::vector<std::unique_ptr<Connection>> _silentConnections;
     std::thread _thread;
 };
 
