@@ -1,9 +1,11 @@
 #include "Desktop/OpenAlDevice.h"
 #include "Engine/Audio/Waveform.h"
+#include "Support/CapturedLog.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 using namespace Engine;
@@ -87,6 +89,32 @@ TEST(OpenAlDevice, EndedVoicesMakeRoomAndTheirIdsTouchNoOtherSound) {
         device.Stop(voice);
     }
     EXPECT_TRUE(device.IsPlaying(next));
+}
+
+} // namespace
+
+namespace {
+
+/// Where no sound card answers, the device says so once and takes every sound without playing it.
+int PlayWithoutASoundCard() {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    Testing::CapturedLog log;
+    OpenAlDevice device;
+    const VoiceId voice = device.Play(Tone(), {.loop = true});
+    device.Adjust(voice, {.volume = 0.5f});
+    device.SetPaused(true);
+    device.SetPaused(false);
+    const bool silent = voice == VoiceId::None && !device.IsPlaying(voice) && !device.Poll();
+    device.Stop(voice);
+    const bool told =
+        log.Take(LogType::Warning) == std::vector<std::string>{"There is no sound device, so the game runs silent."};
+    return silent && told ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+TEST(OpenAlDevice, WithoutASoundCardItIsSilentAndSaysSoOnce) {
+    // In a process of its own, because OpenAL chooses its drivers once.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(PlayWithoutASoundCard()), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace
