@@ -1,4 +1,5 @@
 #include "Desktop/Program.h"
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
@@ -60,6 +61,14 @@ struct ProgramTest : testing::Test {
     Testing::TemporaryFolder data;
     std::vector<std::string> heard;
 };
+
+TEST_F(ProgramTest, RefusesToStartWithNoDisplayUnlessAskedToRunWithout) {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        unsetenv(variable);
+    }
+    EXPECT_THAT([] { Desktop::Program("Company", "Product"); },
+                testing::ThrowsMessage<InvalidOperationException>("There is no display to open a window on."));
+}
 
 TEST_F(ProgramTest, ASignalEndsItInOrder) {
     for (const int signal : {SIGINT, SIGTERM}) {
