@@ -1,4 +1,5 @@
 #include "Engine/Input/EventTrigger.h"
+#include "Engine/Widgets/Button.h"
 #include "UI/Tags/TagManager.h"
 #include "UI/UiTest.h"
 #include "UI/YieldInstructions/Decorator/ScriptableYieldInstruction.h"
@@ -110,6 +111,30 @@ TEST_F(UiInstructionTest, ACancelledWaitRemovesItsListenerAndAMissingTargetIsRep
                "ElementProvider": {"class": "TagObjectsProvider", "TagConfig": "Target"}})");
     EXPECT_THAT(world.Log().TakeExceptions(),
                 ElementsAre(HasSubstr("Nothing carries"), HasSubstr("provides no object")));
+}
+
+TEST_F(UiInstructionTest, AWaitForAClickHearsOnlyTheFirstAndLetsGoWhenCancelled) {
+    SceneObject& target = ShowTarget();
+    target.RequireComponent<AlphaGroup>().SetInteractable(true);
+    world.Step();
+    WiredEvent& clicks = target.RequireComponent<Button>().OnClick();
+    const auto listeners = [&] { return clicks.Listeners().lock()->Count(); };
+    const char* wait = R"({"class": "WaitButtonClickYieldInstructionData",
+                           "ElementProvider": {"class": "TagObjectsProvider", "TagConfig": "Target"}})";
+
+    Launch(wait);
+    EXPECT_EQ(listeners(), 1u);
+    launcher->Cancel();
+    EXPECT_EQ(listeners(), 0u);
+
+    const WaitHandle launch = Launch(wait);
+    // Heard after the step's own listener, so it sees what the step has left behind by then.
+    std::vector<std::size_t> left;
+    clicks.AddListener([&] { left.push_back(listeners() - 1); });
+    finger.Tap("Target");
+    finger.Tap("Target");
+    EXPECT_TRUE(launch.HasEnded());
+    EXPECT_THAT(left, ElementsAre(0u, 0u));
 }
 
 TEST_F(UiInstructionTest, TagSetsFollowTheLifetimesOfTheirComponents) {

@@ -149,6 +149,13 @@ TEST_F(WidgetTest, AFadeGroupHidesOnInputAndCatchesThePointerUntilItIsGone) {
     EXPECT_FALSE(group.BlocksRaycasts());
     widget.RequireComponent<FadeGroup>().ShowImmediate();
     EXPECT_TRUE(group.BlocksRaycasts());
+
+    finger.Press({0, 0});
+    world.RunFor(0.5f);
+    EXPECT_LT(group.Alpha(), 0.7f);
+    finger.Release();
+    world.RunFor(1.1f);
+    EXPECT_TRUE(group.Alpha() == 0 && !group.BlocksRaycasts());
 }
 
 TEST_F(WidgetTest, AnElementFadesAsATaskOrARoutineAndTheLaterCallWins) {
