@@ -20,18 +20,21 @@ using namespace Engine;
 namespace Desktop {
 namespace {
 
-constexpr std::array<ALCint, 9> RECORDING_FORMAT = {ALC_OUTPUT_LIMITER_SOFT,
-                                                    ALC_TRUE,
-                                                    ALC_FORMAT_CHANNELS_SOFT,
-                                                    ALC_STEREO_SOFT,
-                                                    ALC_FORMAT_TYPE_SOFT,
-                                                    ALC_FLOAT_SOFT,
-                                                    ALC_FREQUENCY,
-                                                    OpenAlDevice::RECORDING_RATE,
-                                                    0};
+/// The limiter turns the mix down where many sounds at once would clip. The game puts no effect on a sound, and
+/// voices without effect sends take less memory.
+constexpr std::array<ALCint, 11> RECORDING_FORMAT = {ALC_OUTPUT_LIMITER_SOFT,
+                                                     ALC_TRUE,
+                                                     ALC_MAX_AUXILIARY_SENDS,
+                                                     0,
+                                                     ALC_FORMAT_CHANNELS_SOFT,
+                                                     ALC_STEREO_SOFT,
+                                                     ALC_FORMAT_TYPE_SOFT,
+                                                     ALC_FLOAT_SOFT,
+                                                     ALC_FREQUENCY,
+                                                     OpenAlDevice::RECORDING_RATE,
+                                                     0};
 
-/// The limiter turns the mix down where many sounds at once would clip.
-constexpr std::array<ALCint, 3> SPEAKER_FORMAT{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+constexpr std::array<ALCint, 5> SPEAKER_FORMAT{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 ALCdevice* OpenSpeakers() {
     const MutedStandardError muted;
