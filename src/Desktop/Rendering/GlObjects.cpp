@@ -11,9 +11,9 @@ using namespace Engine;
 
 namespace {
 
-void AttachShader(GLuint program, GLenum stage, const char* source) {
+void AttachShader(GLuint program, GLenum stage, const char* source, int version) {
     const std::string preamble =
-        fmt::format("#version 300 es\nprecision highp float;\nconst int MAX_BONES = {};\n", MAX_BONES);
+        fmt::format("#version {} es\nprecision highp float;\nconst int MAX_BONES = {};\n", version, MAX_BONES);
     const std::array sources{preamble.c_str(), source};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, sources.size(), sources.data(), nullptr);
@@ -44,9 +44,9 @@ const void* BufferOffset(std::size_t bytes) {
 
 } // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) : _name(glCreateProgram()) {
-    AttachShader(_name, GL_VERTEX_SHADER, vertexSource);
-    AttachShader(_name, GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, int version) : _name(glCreateProgram()) {
+    AttachShader(_name, GL_VERTEX_SHADER, vertexSource, version);
+    AttachShader(_name, GL_FRAGMENT_SHADER, fragmentSource, version);
     glLinkProgram(_name);
 
     GLint linked = GL_FALSE;

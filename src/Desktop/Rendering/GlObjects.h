@@ -35,7 +35,8 @@ using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 /// A linked pair of shaders. The setters apply to it while it is in use.
 class GlProgram {
 public:
-    GlProgram(const char* vertexSource, const char* fragmentSource);
+    /// The sources follow a preamble for the shading language of that version, 300 being OpenGL ES 3.0's.
+    GlProgram(const char* vertexSource, const char* fragmentSource, int version = 300);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -4,7 +4,10 @@
 #include "Desktop/Rendering/MeshPass.h"
 #include "Desktop/Rendering/ShadowPass.h"
 
+#include <GLES3/gl31.h>
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include <optional>
 
 namespace Desktop {
 
@@ -19,28 +22,90 @@ GLenum DefaultFramebufferFormat() {
     return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
+/// Whether shaders can read the samples of a texture, as from OpenGL ES 3.1 on.
+bool CanFetchSamples() {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 1);
+}
+
+constexpr const char* RESOLVE_VERTEX = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+})";
+
+constexpr const char* RESOLVE_FRAGMENT = R"(
+uniform highp sampler2DMS samples;
+out vec4 pixel;
+
+void main() {
+    ivec2 place = ivec2(gl_FragCoord.xy);
+    pixel = (texelFetch(samples, place, 0) + texelFetch(samples, place, 1) + texelFetch(samples, place, 2) +
+             texelFetch(samples, place, 3)) / 4.0;
+})";
+
+/// Averages the samples of a multisampled texture into the framebuffer that is bound.
+struct Resolver {
+    GlProgram program{RESOLVE_VERTEX, RESOLVE_FRAGMENT, 310};
+    GlVertexArray triangle;
+    /// Storage of a fixed size, so made anew for each size.
+    std::optional<GlTexture> samples;
+};
+
 /// The multisampled colour and depth that the world is drawn into.
+///
+/// Where it can, it averages the samples with a program of its own. A software rasteriser builds its own program for
+/// a blit that resolves samples afresh in every process, and on the first frame that took longer than the whole
+/// world, while ours comes from the driver's shader cache.
 class WorldBuffer {
 public:
+    WorldBuffer() {
+        if (CanFetchSamples()) {
+            _resolver.emplace();
+        }
+    }
+
     void Bind(IntVec2 size) {
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         if (size != _size) {
             _size = size;
-            Attach(_color, _colorFormat, GL_COLOR_ATTACHMENT0);
+            AttachColor();
             Attach(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
         }
     }
 
     /// Averages the samples into the default framebuffer, and leaves that bound.
     void Resolve() const {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (!_resolver) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_BLEND);
+        _resolver->program.Use();
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, *_resolver->samples);
+        glBindVertexArray(_resolver->triangle);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
 private:
-    /// Every OpenGL ES 3 driver offers this many.
+    /// Every OpenGL ES 3 driver offers this many, and the resolving shader reads this many.
     static constexpr GLsizei SAMPLES = 4;
+
+    void AttachColor() {
+        if (!_resolver) {
+            Attach(_color, _colorFormat, GL_COLOR_ATTACHMENT0);
+            return;
+        }
+        const GLuint texture = _resolver->samples.emplace();
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, SAMPLES, _colorFormat, _size.x, _size.y, GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, texture, 0);
+    }
 
     void Attach(GLuint buffer, GLenum format, GLenum role) const {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -52,6 +117,7 @@ private:
     GlFramebuffer _framebuffer;
     GlRenderbuffer _color;
     GlRenderbuffer _depth;
+    std::optional<Resolver> _resolver;
     IntVec2 _size{0};
 };
 
