@@ -20,8 +20,8 @@ const Atlas::Entry& Sprite::Rasterised(Atlas& atlas, Vec2 pixels) const {
     const float width =
         std::min({std::round(std::max(wanted.x, wanted.y) * Size().x), largest * Size().x, _picture.MostColumns()});
     const int columns = static_cast<int>(std::max(1.0f, width));
-    return atlas.Get({Atlas::Key::Kind::Sprite, GetInstanceID(), 0, columns},
-                     [&] { return _picture.Rasterise(columns); });
+    return atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, GetInstanceID(), 0, columns},
+                                [picture = &_picture, columns] { return picture->Rasterise(columns); });
 }
 
 void Sprite::ReadFile(const std::string& file) {

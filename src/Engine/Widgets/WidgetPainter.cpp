@@ -53,10 +53,17 @@ class WidgetPainter {
 public:
     void DrawScreenCanvases(DrawList& list) {
         CollectScreenGraphics(_graphics);
-        for (const ShownGraphic& shown : _graphics) {
-            Paint(*shown.graphic, list.screen, ScreenPose(shown));
+        // What the atlas lacks is rasterised all at once, pictures side by side, and the screen painted again.
+        Atlas& atlas = _painter.GetAtlas();
+        atlas.BeginGathering();
+        PaintScreen(list.screen);
+        if (atlas.AddGathered()) {
+            list.screen.vertices.clear();
+            list.screen.indices.clear();
+            list.screen.batches.clear();
+            PaintScreen(list.screen);
         }
-        _painter.GetAtlas().EndFrame();
+        atlas.EndFrame();
     }
 
     void DrawWorldSprites(DrawList& list) {
@@ -85,6 +92,12 @@ public:
     }
 
 private:
+    void PaintScreen(FlatList& target) {
+        for (const ShownGraphic& shown : _graphics) {
+            Paint(*shown.graphic, target, ScreenPose(shown));
+        }
+    }
+
     static std::pair<float, int> FarthestFirst(const Component& component, const DrawList& list) {
         return {-glm::distance(component.GetTransform().Position(), list.viewpoint.position),
                 component.GetInstanceID()};

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -54,6 +57,51 @@ TEST(Atlas, RasterisesOnceAndStartsAfreshWhenOutgrown) {
     }
     EXPECT_EQ(rasterised, 5);
     EXPECT_TRUE(firstPage.expired());
+}
+
+TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
+    std::vector<Picture> pictures;
+    for (int i = 1; i <= 6; ++i) {
+        pictures.emplace_back(fmt::format(R"(<svg width="{0}" height="{0}"><circle r="{1}" cx="{1}" cy="{1}" )"
+                                          R"(fill="#{2}{2}8040" opacity="0.7"/></svg>)",
+                                          40 * i, 17 * i, 30 + i * 11));
+    }
+    const auto main = std::this_thread::get_id();
+    std::vector<std::thread::id> threads(pictures.size());
+    const auto request = [&](Atlas& atlas, int step) -> const Atlas::Entry& {
+        const int source = step % 7;
+        if (source == 6) {
+            return atlas.Get({Atlas::Key::Kind::Glyph, source}, [] { return Filled({30, 20}, 99); });
+        }
+        return atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, source, 0, 30 + 50 * source}, [&, source] {
+            threads[source] = std::this_thread::get_id();
+            return pictures[source].Rasterise(30 + 50 * source);
+        });
+    };
+    Atlas oneByOne;
+    Atlas gathered;
+    gathered.BeginGathering();
+    for (int step = 0; step < 14; ++step) {
+        EXPECT_EQ(request(gathered, step).size, IntVec2(0)) << step;
+    }
+    gathered.GetOnAnyThread({Atlas::Key::Kind::Sprite, 9}, []() -> Bitmap { throw DataException("broken"); });
+    ASSERT_TRUE(gathered.AddGathered());
+    EXPECT_FALSE(gathered.AddGathered());
+    EXPECT_EQ(std::ranges::count(threads, main), 0) << "pictures are rasterised beside the main thread";
+
+    for (int step = 0; step < 14; ++step) {
+        const Atlas::Entry& expected = request(oneByOne, step);
+        const Atlas::Entry& entry = request(gathered, step);
+        EXPECT_EQ(entry.page, expected.page) << step;
+        EXPECT_EQ(entry.uv, expected.uv) << step;
+        EXPECT_EQ(entry.size, expected.size) << step;
+    }
+    for (int page = 0; page < 3; ++page) {
+        ASSERT_EQ(gathered.Page(page) != nullptr, oneByOne.Page(page) != nullptr) << page;
+        if (gathered.Page(page)) {
+            EXPECT_EQ(gathered.Page(page)->pixels, oneByOne.Page(page)->pixels) << page;
+        }
+    }
 }
 
 TEST(Picture, IsRasterisedAtTheSizeAskedForWithPremultipliedColours) {

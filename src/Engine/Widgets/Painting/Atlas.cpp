@@ -1,5 +1,9 @@
 #include "Engine/Widgets/Painting/Atlas.h"
 
+#include "Engine/Core/Log.h"
+
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -15,6 +19,41 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 
 const Atlas::Entry& Atlas::White() {
     return Get({Key::Kind::White}, [] { return Bitmap{{1, 1}, {{255, 255, 255, 255}}}; });
+}
+
+const Atlas::Entry& Atlas::GetOnAnyThread(const Key& key, std::function<Bitmap()> rasterise) {
+    if (!_isGathering || _entries.contains(key)) {
+        return Get(key, rasterise);
+    }
+    return Gather(key, std::async(std::launch::async, std::move(rasterise)));
+}
+
+void Atlas::BeginGathering() {
+    // The decoders set themselves up once, here, and not on the threads at once.
+    static const bool DECODERS_READY = IMG_Init(IMG_INIT_PNG) != 0;
+    (void)DECODERS_READY;
+    _isGathering = true;
+}
+
+bool Atlas::AddGathered() {
+    _isGathering = false;
+    for (auto& [key, bitmap] : _gathered) {
+        Log::Guarded([&] {
+            if (auto* pending = std::get_if<std::future<Bitmap>>(&bitmap)) {
+                bitmap = pending->get();
+            }
+            Add(key, std::get<Bitmap>(bitmap));
+        });
+    }
+    return !std::exchange(_gathered, {}).empty();
+}
+
+const Atlas::Entry& Atlas::Gather(const Key& key, std::variant<Bitmap, std::future<Bitmap>> bitmap) {
+    static const Entry EMPTY;
+    if (std::ranges::find(_gathered, key, &decltype(_gathered)::value_type::first) == _gathered.end()) {
+        _gathered.emplace_back(key, std::move(bitmap));
+    }
+    return EMPTY;
 }
 
 void Atlas::EndFrame() {

@@ -2,9 +2,12 @@
 
 #include "Engine/Widgets/Painting/Bitmap.h"
 
+#include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <variant>
 
 namespace Engine {
 
@@ -47,13 +50,30 @@ public:
     template <class Rasterise>
     const Entry& Get(const Key& key, Rasterise&& rasterise) {
         const auto found = _entries.find(key);
-        return found != _entries.end() ? found->second : Add(key, rasterise());
+        if (found != _entries.end()) {
+            return found->second;
+        }
+        return _isGathering ? Gather(key, rasterise()) : Add(key, rasterise());
     }
+
+    /// The same, for a rasterisation that may run on another thread. While gathering, it does; `rasterise` must
+    /// then keep what it reads until `AddGathered` returns.
+    const Entry& GetOnAnyThread(const Key& key, std::function<Bitmap()> rasterise);
+
+    /// Until `AddGathered`, what is missing is noted and not added, and its entry is empty. Pictures, which take
+    /// longest, are then rasterised side by side.
+    void BeginGathering();
+    /// Adds what was noted, in the order asked for, as `Get` would have. Returns whether there was anything. A
+    /// rasterisation that throws is logged and left out.
+    bool AddGathered();
 
     /// One white pixel, for plain rectangles.
     const Entry& White();
 
-    const std::shared_ptr<Texture>& Page(int index) const { return _pages[index].texture; }
+    /// None for the empty entry of a page that does not exist yet.
+    std::shared_ptr<Texture> Page(int index) const {
+        return index < std::ssize(_pages) ? _pages[index].texture : nullptr;
+    }
 
     /// Publishes what the frame added. An atlas that has grown too large starts afresh, and fills again with
     /// what is still in use.
@@ -79,11 +99,14 @@ private:
     };
 
     const Entry& Add(const Key& key, const Bitmap& bitmap);
+    const Entry& Gather(const Key& key, std::variant<Bitmap, std::future<Bitmap>> bitmap);
     std::pair<int, IntVec2> Allocate(IntVec2 size);
     int AddPage(IntVec2 size);
 
     std::vector<PageData> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    bool _isGathering = false;
+    std::vector<std::pair<Key, std::variant<Bitmap, std::future<Bitmap>>>> _gathered;
 };
 
 } // namespace Engine
