@@ -59,7 +59,13 @@ void Program::Run() {
         }
         _application.RunFrame(pacer.BeginFrame(FramePacer::Clock::now()));
         Draw();
-        std::this_thread::sleep_until(pacer.EndFrame(FramePacer::Clock::now(), _application.TargetFrameRate()));
+        const int rate = _application.PacesFrames() ? _application.TargetFrameRate() : 0;
+        const auto due = pacer.EndFrame(FramePacer::Clock::now(), rate);
+        // The first frame with time to spare spends it on the world's buffer, which is then ready when needed.
+        if (FramePacer::Clock::now() < due) {
+            _renderer.PrepareWorld(_window.PixelSize());
+        }
+        std::this_thread::sleep_until(due);
     }
 }
 

@@ -110,6 +110,10 @@ void Application::RunFrame(float seconds) {
     Canvas::LayOutAll();
 }
 
+bool Application::PacesFrames() const {
+    return !SceneLoader::Current().IsLoading();
+}
+
 void Application::PollHost() {
     _host.http.Poll();
     if (_host.sound.Poll()) {

@@ -54,6 +54,8 @@ public:
     /// The frames a second that the host aims at; 0 or less sets no limit.
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+    /// Whether the host waits for each frame's turn: not while a scene is on its way in.
+    bool PacesFrames() const;
     void SetRunInBackground(bool run) { _runsInBackground = run; }
     /// False while it is paused or without focus, unless it runs in the background.
     bool WantsFrames() const { return _runsInBackground || (_isFocused && !_isPaused); }

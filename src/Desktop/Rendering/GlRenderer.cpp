@@ -162,4 +162,18 @@ void GlRenderer::Draw(const DrawList& list) {
     _passes->flats.Draw(list.screen, glm::ortho(0.0f, float(size.x), 0.0f, float(size.y), -1e4f, 1e4f));
 }
 
+void GlRenderer::PrepareWorld(IntVec2 size) {
+    if (_isWorldPrepared || size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    _isWorldPrepared = true;
+    // An empty world drawn where nobody sees it, since the next frame draws over the window.
+    glViewport(0, 0, size.x, size.y);
+    _passes->buffer.Bind(size);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _passes->buffer.Resolve();
+    glFinish();
+}
+
 } // namespace Desktop

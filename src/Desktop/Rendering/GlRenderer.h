@@ -17,9 +17,14 @@ public:
 
     void Draw(const Engine::DrawList& list);
 
+    /// Once, makes ready what the first frame with a world would otherwise wait for: the buffer that the world is
+    /// drawn into, at this size, and the program that smooths it. For a frame that has time to spare.
+    void PrepareWorld(Engine::IntVec2 size);
+
 private:
     struct Passes;
     std::unique_ptr<Passes> _passes;
+    bool _isWorldPrepared = false;
 };
 
 } // namespace Desktop

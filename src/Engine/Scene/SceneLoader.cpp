@@ -6,6 +6,8 @@
 #include "Engine/Injection/Container.h"
 #include "Engine/Scene/World.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -24,6 +26,11 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(std::string name, LoadSceneMod
     load->_name = std::move(name);
     load->_mode = mode;
     return load;
+}
+
+bool SceneLoader::IsLoading() const {
+    return std::ranges::any_of(_loads, [](const auto& load) { return !load->_content; }) ||
+           (!_loads.empty() && _loads.front()->_allowActivation);
 }
 
 void SceneLoader::LoadNow(const std::string& name) {

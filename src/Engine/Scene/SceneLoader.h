@@ -41,6 +41,9 @@ public:
     /// Loads are activated in the order they were asked for.
     std::shared_ptr<SceneLoad> LoadAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
 
+    /// Whether a load has work to do in the next frame: not when all that is left waits to be allowed to activate.
+    bool IsLoading() const;
+
 private:
     friend class Application;
 

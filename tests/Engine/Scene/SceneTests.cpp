@@ -168,16 +168,21 @@ TEST(SceneLoader, HoldsALoadUntilActivatedThenReplacesAllButLastingObjects) {
     const auto field = SceneLoader::Current().LoadAsync("Field");
     const auto extra = SceneLoader::Current().LoadAsync("Extra", LoadSceneMode::Additive);
     field->SetAllowActivation(false);
+    EXPECT_FALSE(world.App().PacesFrames());
     world.Step(5);
     EXPECT_EQ(field->Progress(), 0.9f);
     EXPECT_EQ(extra->Progress(), 0.9f);
     EXPECT_TRUE(passing);
     EXPECT_EQ(Diary(world), "");
+    // The extra one may activate, but only after the field, so nothing is left to do until then.
+    EXPECT_TRUE(world.App().PacesFrames());
 
     field->Completed.Add([&] { EXPECT_EQ(world.Log().Count(" start"), 2); });
     field->SetAllowActivation(true);
+    EXPECT_FALSE(world.App().PacesFrames());
     world.Step();
     EXPECT_TRUE(field->IsDone() && extra->IsDone());
+    EXPECT_TRUE(world.App().PacesFrames());
     EXPECT_FALSE(passing);
     EXPECT_TRUE(lasting);
     EXPECT_EQ(World::Current().FindScene("Extra")->Roots().size(), 1);
