@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 using namespace Engine;
 
@@ -103,7 +104,12 @@ struct OpenAlDevice::Connection {
     }
 };
 
-OpenAlDevice::OpenAlDevice(Output output) : _connection(Connect(output)) {}
+OpenAlDevice::OpenAlDevice(Output output) {
+    if (output == Output::Memory) {
+        _connection = Connect(output);
+        _isOpened = true;
+    }
+}
 
 OpenAlDevice::~OpenAlDevice() = default;
 
@@ -122,7 +128,17 @@ std::unique_ptr<OpenAlDevice::Connection> OpenAlDevice::Connect(Output output) {
     return connection;
 }
 
+void OpenAlDevice::Open() {
+    if (!std::exchange(_isOpened, true)) {
+        _connection = Connect(Output::Speakers);
+        if (_isPaused) {
+            SetPaused(true);
+        }
+    }
+}
+
 VoiceId OpenAlDevice::Play(std::shared_ptr<const Waveform> waveform, const VoiceSettings& settings) {
+    Open();
     ALuint source = 0;
     if (_connection) {
         alGenSources(1, &source);
@@ -156,6 +172,7 @@ bool OpenAlDevice::IsPlaying(VoiceId voice) const {
 }
 
 void OpenAlDevice::SetPaused(bool paused) {
+    _isPaused = paused;
     if (_connection) {
         (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_connection->device.get());
     }

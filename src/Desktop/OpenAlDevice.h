@@ -7,6 +7,9 @@
 namespace Desktop {
 
 /// Sound through OpenAL. Where there is no sound card it plays nothing, and the game runs silent.
+///
+/// The speakers are opened by `Open` or by the first sound, whichever comes first, since opening them takes a while
+/// that a program starting up can spend better.
 class OpenAlDevice final : public Engine::ISoundDevice {
 public:
     enum class Output {
@@ -19,6 +22,9 @@ public:
 
     explicit OpenAlDevice(Output output = Output::Speakers);
     ~OpenAlDevice() override;
+
+    /// Opens the device if that has not been tried yet.
+    void Open();
 
     Engine::VoiceId Play(std::shared_ptr<const Engine::Waveform> waveform,
                          const Engine::VoiceSettings& settings) override;
@@ -37,6 +43,8 @@ private:
     static std::unique_ptr<Connection> Connect(Output output);
 
     std::unique_ptr<Connection> _connection;
+    bool _isOpened = false;
+    bool _isPaused = false;
     std::uint64_t _voicesStarted = 0;
 };
 

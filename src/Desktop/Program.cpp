@@ -71,11 +71,16 @@ void Program::Run() {
         Draw();
         const int rate = _application.PacesFrames() ? _application.TargetFrameRate() : 0;
         const auto due = pacer.EndFrame(FramePacer::Clock::now(), rate);
-        // The first frame with time to spare spends it on the world's buffer, which is then ready when needed.
         if (FramePacer::Clock::now() < due) {
-            _renderer.PrepareWorld(_window.PixelSize());
+            PrepareAhead();
         }
         std::this_thread::sleep_until(due);
+    }
+}
+
+void Program::PrepareAhead() {
+    if (!_renderer.PrepareWorld(_window.PixelSize())) {
+        _sound.Open();
     }
 }
 

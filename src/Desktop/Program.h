@@ -25,6 +25,8 @@ public:
     void Run();
 
 private:
+    /// Spends a frame's time to spare on a piece of what the game will soon wait for.
+    void PrepareAhead();
     void HandleEvents();
     void Handle(const SDL_Event& event);
     void Handle(const SDL_WindowEvent& event);

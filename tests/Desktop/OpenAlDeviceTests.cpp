@@ -100,7 +100,11 @@ int PlayWithoutASoundCard() {
     setenv("ALSOFT_DRIVERS", "none", 1);
     Testing::CapturedLog log;
     OpenAlDevice device;
+    // Nothing is opened before it is needed, and a sound and an explicit opening try it once between them.
+    const bool unopened = !device.Poll() && log.Take(LogType::Warning).empty();
     const VoiceId voice = device.Play(Tone(), {.loop = true});
+    device.Open();
+    const bool silentAgain = device.Play(Tone(), {}) == VoiceId::None;
     device.Adjust(voice, {.volume = 0.5f});
     device.SetPaused(true);
     device.SetPaused(false);
@@ -108,7 +112,7 @@ int PlayWithoutASoundCard() {
     device.Stop(voice);
     const bool told =
         log.Take(LogType::Warning) == std::vector<std::string>{"There is no sound device, so the game runs silent."};
-    return silent && told ? EXIT_SUCCESS : EXIT_FAILURE;
+    return unopened && silent && silentAgain && told ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 TEST(OpenAlDevice, WithoutASoundCardItIsSilentAndSaysSoOnce) {

@@ -6,7 +6,9 @@
 
 #include <GLES3/gl31.h>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
+#include <array>
 #include <optional>
 
 namespace Desktop {
@@ -121,6 +123,29 @@ private:
     IntVec2 _size{0};
 };
 
+/// A world with a little of each thing that the passes draw, seen from above: a plain and an outlined triangle, a
+/// ground shadow and a world sprite. A software rasteriser builds its code for each way of drawing when it is
+/// first used, which drawing this once does ahead of the first real world.
+DrawList RehearsalWorld(IntVec2 size) {
+    const auto triangle = std::make_shared<const Mesh>(Mesh{
+        .vertices = {{.position = {-1, 0, -1}, .normal = {0, 1, 0}, .color = {255, 255, 255, 255}},
+                     {.position = {0, 0, 1}, .normal = {0, 1, 0}, .color = {255, 255, 255, 255}},
+                     {.position = {1, 0, -1}, .normal = {0, 1, 0}, .color = {255, 255, 255, 255}}},
+        .indices = {0, 1, 2},
+    });
+    DrawList list;
+    list.screenSize = size;
+    list.viewpoint.position = {0, 5, -5};
+    list.viewpoint.viewProjection = glm::perspective(0.8f, float(size.x) / float(size.y), 0.1f, 20.0f) *
+                                    glm::lookAt(list.viewpoint.position, Vec3(0), Vec3(0, 1, 0));
+    list.bones = {Mat4(1)};
+    list.meshes = {{.mesh = triangle}, {.mesh = triangle, .outlineWidth = 1, .outlineColor = {1, 1, 1}}};
+    list.shadows = {{}};
+    const std::array<Vec3, 3> corners{Vec3(-1, 1, 0), Vec3(0, 2, 0), Vec3(1, 1, 0)};
+    list.world.AddFan(corners, {1, 1, 1});
+    return list;
+}
+
 } // namespace
 
 struct GlRenderer::Passes {
@@ -162,18 +187,24 @@ void GlRenderer::Draw(const DrawList& list) {
     _passes->flats.Draw(list.screen, glm::ortho(0.0f, float(size.x), 0.0f, float(size.y), -1e4f, 1e4f));
 }
 
-void GlRenderer::PrepareWorld(IntVec2 size) {
-    if (_isWorldPrepared || size.x <= 0 || size.y <= 0) {
-        return;
+bool GlRenderer::PrepareWorld(IntVec2 size) {
+    if (_worldPreparation == WorldPreparation::Done || size.x <= 0 || size.y <= 0) {
+        return false;
     }
-    _isWorldPrepared = true;
-    // An empty world drawn where nobody sees it, since the next frame draws over the window.
+    // Drawn where nobody sees it, since the next frame draws over the whole window.
     glViewport(0, 0, size.x, size.y);
-    _passes->buffer.Bind(size);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    _passes->buffer.Resolve();
+    if (_worldPreparation == WorldPreparation::Buffer) {
+        _passes->buffer.Bind(size);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        _passes->buffer.Resolve();
+        _worldPreparation = WorldPreparation::Drawing;
+    } else {
+        _passes->DrawWorld(RehearsalWorld(size));
+        _worldPreparation = WorldPreparation::Done;
+    }
     glFinish();
+    return true;
 }
 
 } // namespace Desktop

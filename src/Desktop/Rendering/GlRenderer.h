@@ -17,14 +17,17 @@ public:
 
     void Draw(const Engine::DrawList& list);
 
-    /// Once, makes ready what the first frame with a world would otherwise wait for: the buffer that the world is
-    /// drawn into, at this size, and the program that smooths it. For a frame that has time to spare.
-    void PrepareWorld(Engine::IntVec2 size);
+    /// Makes ready, a piece a call, what the first frame with a world would otherwise wait for: the buffer that the
+    /// world is drawn into, at this size, with the program that smooths it, and then the driver's code for each way
+    /// that the world is drawn. For a frame that has time to spare. Returns false once nothing is left to do.
+    bool PrepareWorld(Engine::IntVec2 size);
 
 private:
+    enum class WorldPreparation { Buffer, Drawing, Done };
+
     struct Passes;
     std::unique_ptr<Passes> _passes;
-    bool _isWorldPrepared = false;
+    WorldPreparation _worldPreparation = WorldPreparation::Buffer;
 };
 
 } // namespace Desktop

@@ -3,9 +3,10 @@
 #include "Engine/Core/Exceptions.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -24,16 +25,27 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
+    /// Reads straight into room for the size that the file has now, and makes more if it has grown since.
     std::string ReadAll() const {
-        std::string content;
-        std::array<char, 16384> block{};
-        while (const ssize_t count = read(_descriptor, block.data(), block.size())) {
+        struct stat status {};
+        const std::size_t expected =
+            fstat(_descriptor, &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
+        std::string content(expected + 1, '\0');
+        std::size_t length = 0;
+        while (true) {
+            if (length == content.size()) {
+                content.resize(content.size() * 2);
+            }
+            const ssize_t count = read(_descriptor, content.data() + length, content.size() - length);
             if (count > 0) {
-                content.append(block.data(), count);
+                length += std::size_t(count);
+            } else if (count == 0) {
+                break;
             } else if (errno != EINTR) {
                 Fail("read");
             }
         }
+        content.resize(length);
         return content;
     }
 

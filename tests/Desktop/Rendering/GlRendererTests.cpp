@@ -133,5 +133,39 @@ TEST(GlRenderer, TheWorldReachesAWindowsOwnFramebuffer) {
     EXPECT_EQ(pixel, RED);
 }
 
+TEST(GlRenderer, AWorldPreparedAheadIsDrawnAsIfItWereNot) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const Window window("Test");
+    const IntVec2 size = window.PixelSize();
+    DrawList list{.screenSize = size, .background = {0, 0, 1}};
+    list.viewpoint.viewProjection = glm::orthoLH_NO(0.0f, float(size.x), 0.0f, float(size.y), -100.0f, 100.0f);
+    ModelPart ball;
+    ball.shape = Shape::Ball;
+    ball.color = {1, 0, 0};
+    ball.bone = "Body";
+    const Vec3 centre(Vec2(size) / 2.0f, 0);
+    list.bones = {Mat4(1), PoseMatrix(centre, NO_ROTATION, Vec3(40))};
+    list.meshes = {{BuildFigure(ball, 4).mesh, 0, 2, 3, {0, 1, 0}}};
+    list.shadows = {{.centre = centre, .radius = Vec2(60)}};
+    list.world.AddFan(std::vector<Vec3>{{0, 0, 50}, {80, 0, 50}, {0, 80, 50}}, {1, 1, 0, 0.5f});
+    list.screen.AddFan(std::vector<Vec3>{{0, 0, 0}, {20, 0, 0}, {0, 20, 0}}, {1, 1, 1});
+
+    const auto drawn = [&](bool preparedAhead) {
+        GlRenderer renderer;
+        int pieces = 0;
+        while (preparedAhead && renderer.PrepareWorld(size)) {
+            ++pieces;
+        }
+        EXPECT_EQ(pieces, preparedAhead ? 2 : 0);
+        renderer.Draw(list);
+        std::vector<Pixel> pixels(std::size_t(size.x) * size.y);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    const std::vector<Pixel> plain = drawn(false);
+    EXPECT_GT(std::ranges::count(plain, GREEN), 100) << "the outline is drawn";
+    EXPECT_TRUE(drawn(true) == plain);
+}
+
 } // namespace
 } // namespace Desktop

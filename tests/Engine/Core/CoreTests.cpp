@@ -89,6 +89,19 @@ TEST(Files, AFailedReplaceKeepsTheOldContent) {
     EXPECT_EQ(folder.Read("new/record"), "old");
 }
 
+TEST(Files, ReadsAllWhateverSizeTheFileClaims) {
+    const Testing::TemporaryFolder folder;
+    std::string large(300'000, '\0');
+    std::ranges::generate(large, [n = 0]() mutable { return char(n++ * 7919 % 251); });
+    for (const std::string& content : {std::string(), std::string("x"), large}) {
+        Files::Replace(folder.Path() / "file", content);
+        EXPECT_EQ(Files::Read(folder.Path() / "file"), content) << content.size();
+    }
+    // A file of the kernel's says it is empty, and is not.
+    EXPECT_THAT(Files::Read("/proc/self/status"), HasSubstr("VmRSS"));
+    EXPECT_THROW(Files::Read(folder.Path() / "missing"), IOException);
+}
+
 TEST(Preferences, LastAcrossRunsWithoutAnExplicitSave) {
     TestWorld world;
     Preferences::Current().SetInt("count", 3);
