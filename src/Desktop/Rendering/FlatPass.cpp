@@ -59,7 +59,13 @@ void FlatPass::TextureCopy::Bind(const Texture& texture) {
         return;
     }
     const IntVec2 rows = texture.changedRows;
-    if (_revision == texture.revision - 1 && rows.x < rows.y) {
+    const bool isFirstRevision = !_revision && texture.revision == 1;
+    if (rows.x < rows.y && (isFirstRevision || _revision == texture.revision - 1)) {
+        if (isFirstRevision) {
+            // Storage that the driver need not fill, since the rows outside the changed ones are never shown.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
                         &texture.pixels[std::size_t(rows.x) * texture.size.x]);
     } else {

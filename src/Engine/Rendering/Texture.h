@@ -20,7 +20,8 @@ struct Texture {
     std::vector<Pixel> pixels;
     /// Raise it after changing the pixels, so that the renderer fetches them again.
     std::uint32_t revision = 0;
-    /// The rows from x up to y hold all that differs from the revision before. Empty when any row may.
+    /// The rows from x up to y hold all that differs from the revision before. Empty when any row may. At revision 1,
+    /// the rows outside them are blank and never shown, so a renderer seeing the texture first need not fetch them.
     IntVec2 changedRows{0};
     /// Whether coordinates outside 0..1 repeat the image instead of stretching its edge.
     bool repeats = false;

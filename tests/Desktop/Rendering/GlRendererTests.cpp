@@ -118,6 +118,13 @@ TEST_F(GlRendererTest, FollowsATexturesRevisions) {
 
     *texture = {.size = {1, 2}, .pixels = {GREEN, RED}, .revision = 3, .changedRows = {1, 2}};
     EXPECT_EQ(shown(), texture->pixels) << "after a revision that was never drawn";
+
+    // First seen at its first revision, whose changed rows are all that is shown.
+    const auto page = std::make_shared<Texture>(
+        Texture{.size = {1, 2}, .pixels = {Pixel{}, RED}, .revision = 1, .changedRows = {1, 2}});
+    list.screen.batches.back().texture = page;
+    Draw();
+    EXPECT_EQ(At(50, 5), RED);
 }
 
 TEST(GlRenderer, TheWorldReachesAWindowsOwnFramebuffer) {
