@@ -19,7 +19,10 @@ namespace {
 
 Task<> Watch(bool fights) {
     const auto* windows = &Container::Current().Resolve<IWindowManager>();
-    co_await WaitUntil([windows] { return windows->IsOpen<MainWindow>(); });
+    // Looked for as each frame ends, so that the next frame begins just after the first one that shows it.
+    while (!windows->IsOpen<MainWindow>()) {
+        co_await NextFrame({}, FramePhase::EndOfFrame);
+    }
     co_await NextFrame();
     std::puts("shown");
     std::fflush(stdout);
