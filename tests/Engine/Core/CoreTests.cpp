@@ -92,7 +92,7 @@ TEST(Files, AFailedReplaceKeepsTheOldContent) {
 TEST(Files, ReadsAllWhateverSizeTheFileClaims) {
     const Testing::TemporaryFolder folder;
     std::string large(300'000, '\0');
-    std::ranges::generate(large, [n = 0]() mutable { return char(n++ * 7919 % 251); });
+    std::ranges::generate(large, [n = 0U]() mutable { return char(n++ * 7919U % 251U); });
     for (const std::string& content : {std::string(), std::string("x"), large}) {
         Files::Replace(folder.Path() / "file", content);
         EXPECT_EQ(Files::Read(folder.Path() / "file"), content) << content.size();
