@@ -1,3 +1,5 @@
+#include "Engine/Assets/Resources.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Physics/Body.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Widgets/Image.h"
@@ -87,6 +89,32 @@ TEST_F(FightTest, AKillingHitCountsAndShowsOnlyTheHealthThatWasLeft) {
     ASSERT_EQ(coins.size(), 1);
     EXPECT_EQ(coins[0]->GetSceneObject().GetComponentInChildren<Text>()->GetText(), "+27");
     EXPECT_FLOAT_EQ(Testing::GetComponent<Image>("GameWindow/EnemyBar").FillAmount(), 2.0f / 3);
+}
+
+TEST_F(FightTest, AHitSoundsAsAHitAndTheKillingOneAsAFallAlone) {
+    SetUpArmies({{Bonko, 2, 1}}, {{Bomb, 2, 1}});
+    const auto waveformOf = [](const std::string& clip) {
+        return Resources::Current().Load<AudioClip>("Sounds/" + clip + ".wav").GetWaveform();
+    };
+    auto heard = [&, before = game.Host().sound.voices.size()]() mutable {
+        std::vector<std::string> clips;
+        const auto& voices = game.Host().sound.voices;
+        for (; before < voices.size(); ++before) {
+            const auto& played = voices[before].waveform;
+            clips.emplace_back(played == waveformOf("BombHit")    ? "hit"
+                               : played == waveformOf("BombDead") ? "fall"
+                                                                  : "?");
+        }
+        return clips;
+    };
+    const Ref<ActorBaseAbility> bomb = InCell(Enemy, 2);
+
+    bomb->TakeDamage(1);
+    EXPECT_THAT(heard(), ElementsAre("hit"));
+    bomb->TakeDamage(99);
+    EXPECT_THAT(heard(), ElementsAre("fall"));
+    bomb->TakeDamage(1);
+    EXPECT_THAT(heard(), IsEmpty()) << "a fallen fighter is silent";
 }
 
 TEST_F(FightTest, ABulletHitsOnArrivalUnlessItsShooterOrItsTargetHasFallen) {
@@ -197,6 +225,26 @@ TEST_F(FightTest, ABulletTakesItsStraightDistanceOverItsSpeedHoweverHighItsArc) 
         ASSERT_TRUE(game.RunUntil([&] { return arrival > 0; }, 2));
         EXPECT_NEAR(arrival - start, 3, 0.04) << height;
     }
+}
+
+TEST_F(FightTest, ABulletFollowsATargetThatMovesAndArrivesWhereItIsThen) {
+    game.WriteAsset("Bullets/Slow.json", R"({"components": {"Bullet": {"speed": 1, "height": 0}}})");
+    game.Launch();
+    Transform& target = First(Own).GetUnit()->GetTransform();
+    const Vec3 offset = UP * 0.5f;
+    const Vec3 start = target.Position() + offset + RIGHT * 3.0f;
+    std::optional<Vec3> arrivedAt;
+    Bullet& bullet = Instantiate(Resources::Current().Load<Bullet>("Bullets/Slow"), {.position = start});
+    bullet.SetTarget(*First(Own).GetUnit(), [&] { arrivedAt = bullet.GetTransform().Position(); });
+    game.RunFor(1);
+
+    const double moved = Time::Now();
+    target.SetPosition(target.Position() + FORWARD * 2.0f);
+    const Vec3 end = target.Position() + offset;
+    ASSERT_TRUE(game.RunUntil([&] { return arrivedAt.has_value(); }, 5));
+    EXPECT_LT(glm::distance(*arrivedAt, end), 0.01f);
+    // The rest of its way is the rest of the straight distance to where the target went.
+    EXPECT_NEAR(Time::Now() - moved, glm::distance(start, end) - 1, 0.04);
 }
 
 TEST_F(FightTest, ABulletThatStartsAtItsEndArrivesAtOnce) {
