@@ -69,8 +69,14 @@ void FlatPass::TextureCopy::Bind(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, texture.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
                         &texture.pixels[std::size_t(rows.x) * texture.size.x]);
     } else {
+        const auto rowsHeld = GLsizei(texture.size.x > 0 ? texture.pixels.size() / std::size_t(texture.size.x) : 0);
+        const bool holdsAll = rowsHeld >= texture.size.y;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels.data());
+                     holdsAll ? texture.pixels.data() : nullptr);
+        if (!holdsAll && rowsHeld > 0) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.size.x, rowsHeld, GL_RGBA, GL_UNSIGNED_BYTE,
+                            texture.pixels.data());
+        }
     }
     _revision = texture.revision;
 }

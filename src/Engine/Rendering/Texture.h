@@ -17,6 +17,7 @@ struct Pixel {
 /// An image in memory, top row first. The renderer keeps a copy for as long as the texture lives.
 struct Texture {
     IntVec2 size{0};
+    /// All rows, or only the top ones: those that it does not hold are blank and never shown.
     std::vector<Pixel> pixels;
     /// Raise it after changing the pixels, so that the renderer fetches them again.
     std::uint32_t revision = 0;

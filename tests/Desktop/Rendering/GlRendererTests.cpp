@@ -125,6 +125,11 @@ TEST_F(GlRendererTest, FollowsATexturesRevisions) {
     list.screen.batches.back().texture = page;
     Draw();
     EXPECT_EQ(At(50, 5), RED);
+
+    // Holding only its top row, the rest being blank and never shown.
+    list.screen.batches.back().texture = std::make_shared<Texture>(Texture{.size = {1, 2}, .pixels = {GREEN}});
+    Draw();
+    EXPECT_EQ(At(50, 95), GREEN);
 }
 
 TEST(GlRenderer, TheWorldReachesAWindowsOwnFramebuffer) {

@@ -38,6 +38,23 @@ TEST(Atlas, KeepsEachBitmapApartFromItsNeighbours) {
     }
 }
 
+TEST(Atlas, ASharedPageHoldsTheRowsDownToItsLowestBitmapAndAnOwnPageAll) {
+    Atlas atlas;
+    const auto add = [&](int source, IntVec2 size) {
+        return atlas.Get({Atlas::Key::Kind::Sprite, source}, [&] { return Filled(size, source); }).page;
+    };
+    const int shared = add(1, {10, 10});
+    EXPECT_EQ(atlas.Page(shared)->pixels.size(), 12 * Atlas::PAGE_SIDE);
+    // On a shelf of its own under the first, whose height came in a step of eight.
+    EXPECT_EQ(add(2, {10, 40}), shared);
+    EXPECT_EQ(atlas.Page(shared)->pixels.size(), (16 + 42) * Atlas::PAGE_SIDE);
+    EXPECT_EQ(add(3, {10, 12}), shared);
+    EXPECT_EQ(atlas.Page(shared)->pixels.size(), (16 + 42) * Atlas::PAGE_SIDE) << "beside the first";
+
+    const Texture& own = *atlas.Page(add(4, {1100, 9}));
+    EXPECT_EQ(own.pixels.size(), std::size_t(own.size.x) * own.size.y);
+}
+
 TEST(Atlas, RasterisesOnceAndStartsAfreshWhenOutgrown) {
     Atlas atlas;
     int rasterised = 0;

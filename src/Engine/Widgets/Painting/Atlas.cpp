@@ -106,7 +106,10 @@ std::pair<int, IntVec2> Atlas::Allocate(IntVec2 size) {
 }
 
 int Atlas::AddPage(IntVec2 size) {
-    _pages.push_back({std::make_shared<Texture>(Texture{size, std::vector<Pixel>(std::size_t(size.x) * size.y)})});
+    // Room for every row at once, so that the rows grow without moving; only the rows written take memory.
+    auto texture = std::make_shared<Texture>(Texture{size});
+    texture->pixels.reserve(std::size_t(size.x) * size.y);
+    _pages.push_back({std::move(texture)});
     return static_cast<int>(_pages.size()) - 1;
 }
 
@@ -123,6 +126,8 @@ Atlas::Shelf* Atlas::PageData::FindShelf(IntVec2 size) {
 }
 
 void Atlas::PageData::Write(const Bitmap& bitmap, IntVec2 corner) {
+    const std::size_t reached = std::size_t(corner.y + bitmap.size.y + 2) * texture->size.x;
+    texture->pixels.resize(std::max(texture->pixels.size(), reached));
     // The edge is repeated all around, so that filtering never blends in a neighbour.
     for (int y = -1; y <= bitmap.size.y; ++y) {
         const auto from = bitmap.pixels.begin() + std::ptrdiff_t{std::clamp(y, 0, bitmap.size.y - 1)} * bitmap.size.x;

@@ -12,7 +12,8 @@
 namespace Engine {
 
 /// Keeps sprites and glyphs, rasterised at the sizes in use, in few textures, so that a screen of widgets takes few
-/// draw calls. A large picture, which would waste most of a shared page, gets a page of just its size.
+/// draw calls. A large picture, which would waste most of a shared page, gets a page of just its size. A shared page
+/// holds the rows down to its lowest bitmap, and the rest are blank.
 class Atlas {
 public:
     static constexpr int PAGE_SIDE = 1024;
