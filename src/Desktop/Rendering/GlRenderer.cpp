@@ -137,7 +137,7 @@ DrawList RehearsalWorld(IntVec2 size) {
     list.screenSize = size;
     list.viewpoint.position = {0, 5, -5};
     list.viewpoint.viewProjection = glm::perspective(0.8f, float(size.x) / float(size.y), 0.1f, 20.0f) *
-                                    glm::lookAt(list.viewpoint.position, Vec3(0), Vec3(0, 1, 0));
+                                    glm::lookAt(list.viewpoint.position, Vec3(0), UP);
     list.bones = {Mat4(1)};
     list.meshes = {{.mesh = triangle}, {.mesh = triangle, .outlineWidth = 1, .outlineColor = {1, 1, 1}}};
     list.shadows = {{}};

@@ -106,7 +106,7 @@ std::pair<int, IntVec2> Atlas::Allocate(IntVec2 size) {
 }
 
 int Atlas::AddPage(IntVec2 size) {
-    // Room for every row at once, so that the rows grow without moving; only the rows written take memory.
+    // Room for every row at once, so that the rows grow without moving; the rows never written stay untouched.
     auto texture = std::make_shared<Texture>(Texture{size});
     texture->pixels.reserve(std::size_t(size.x) * size.y);
     _pages.push_back({std::move(texture)});
