@@ -44,6 +44,6 @@ Task<> Watch(bool fights) {
 int main(int argumentCount, char** /*arguments*/) {
     Desktop::Program program(Launch::COMPANY_NAME, Launch::PRODUCT_NAME);
     program.App().Launch(Launch::CONTEXT_TEMPLATE, Launch::FIRST_SCENE);
-    Watch(argumentCount > 1);
+    Detach(Watch(argumentCount > 1));
     program.Run();
 }

@@ -91,7 +91,7 @@ TEST_F(UiInstructionTest, WindowStepsWaitOnlyForWhatIsStillToCome) {
 
     EXPECT_FALSE(endsAtOnce("OpenWindow", "Shop"));
     EXPECT_FALSE(endsAtOnce("WaitWindowOpen", "Shop"));
-    Manager().Close<Shop>();
+    Detach(Manager().Close<Shop>());
     EXPECT_TRUE(endsAtOnce("OpenWindow", "Shop")) << "it is closing";
 }
 

@@ -100,7 +100,7 @@ TEST_F(WindowTest, TheQueueShowsOneAtATimeTheLatestFirst) {
     Start();
     Manager().AddQueue<Shop>();
     Manager().AddQueue<Help>();
-    Manager().AddQueue<Reward>(std::make_shared<Prize>(), 0);
+    Detach(Manager().AddQueue<Reward>(std::make_shared<Prize>(), 0));
     for (int i = 0; i < 3; ++i) {
         finger.Tap("Close");
     }
@@ -108,7 +108,7 @@ TEST_F(WindowTest, TheQueueShowsOneAtATimeTheLatestFirst) {
                 ElementsAre("opening Shop", "opened Shop", "closed Shop", "opening Reward", "opened Reward",
                             "closed Reward", "opening Help", "opened Help", "closed Help"));
 
-    Manager().AddQueue<Reward>(std::make_shared<Prize>(), 1);
+    Detach(Manager().AddQueue<Reward>(std::make_shared<Prize>(), 1));
     world.RunFor(0.9f);
     EXPECT_FALSE(Manager().IsOpenAny());
     world.RunFor(0.2f);
@@ -168,7 +168,7 @@ TEST_F(WindowTest, ButtonsIgnoreTapsWhileTheWindowOpensOrCloses) {
 
         // A second finger that lands on the locked button does not cost the first one its release.
         finger.Press(CentreOf("Close"));
-        Manager().CloseAll();
+        Detach(Manager().CloseAll());
         second.Press(CentreOf("Close"));
         finger.Release();
         second.Release();
@@ -186,7 +186,7 @@ TEST_F(WindowTest, AChangeOfGroupUnregistersItsWindowsWhateverTheyAreDoing) {
     Manager().Open<Help>();
     int closedActions = 0;
     AddListener(Manager().Open<Reward>(Prize())->ClosedAction(), [&] { ++closedActions; });
-    Manager().Close<Reward>();
+    Detach(Manager().Close<Reward>());
     world.Step(3);
 
     Ui().ChangeGroup<Hud>();
@@ -203,7 +203,7 @@ TEST_F(WindowTest, AChangeOfGroupUnregistersItsWindowsWhateverTheyAreDoing) {
     EXPECT_EQ(Ui().GetGroup<Hud>(), shop->GetSceneObject().GetComponentInParent<Hud>());
 
     Manager().Open<Help>();
-    Manager().Close<Shop>();
+    Detach(Manager().Close<Shop>());
     world.Step(3);
     world.Quit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Tasks/Task.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,7 @@ namespace Detail {
 /// the same object and member function.
 ///
 /// Made as `{this, &Class::Method}` or `{this, lambda}` for an engine object, it does nothing once the object is gone.
+/// A task that the callback returns runs on detached.
 template <class... Args>
 class Delegate {
 public:
@@ -68,9 +70,9 @@ private:
 
         void Call(Args... args) override {
             if constexpr (std::is_member_function_pointer_v<Function>) {
-                (owner->*function)(std::forward<Args>(args)...);
+                Detail::CallDetached(function, owner, std::forward<Args>(args)...);
             } else {
-                function(std::forward<Args>(args)...);
+                Detail::CallDetached(function, std::forward<Args>(args)...);
             }
         }
 

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Codec.h"
 #include "Engine/Core/Type.h"
 #include "Engine/Injection/Resolver.h"
+#include "Engine/Tasks/Task.h"
 
 #include <tuple>
 
@@ -66,7 +67,7 @@ public:
     void Operation(std::string name, Result (Owner::*method)(Parameter...)) {
         Own().operations.push_back(
             {std::move(name), [method](void* owner, [[maybe_unused]] const DataReader& argument) {
-                 (Self(owner).*method)(argument.As<std::decay_t<Parameter>>()...);
+                 Detail::CallDetached(method, &Self(owner), argument.As<std::decay_t<Parameter>>()...);
              }});
     }
 

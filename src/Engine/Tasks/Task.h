@@ -2,6 +2,8 @@
 
 #include "Engine/Tasks/TaskState.h"
 
+#include <functional>
+
 namespace Engine {
 
 template <class T = void>
@@ -49,12 +51,13 @@ struct TaskAwaiter {
 } // namespace Detail
 
 /// Work that completes on the main loop. As a coroutine it starts at once and runs on whether or not the task is
-/// kept; a failure that nobody awaits is logged. Copies share one outcome, and any number may await it.
+/// kept; a failure that nobody awaits is logged. Copies share one outcome, and any number may await it. A task is
+/// awaited or handed to `Detach`, never dropped unsaid.
 ///
 /// A coroutine that is a member of an engine object is never resumed once the object is gone: its task ends as
 /// cancelled. Coroutines take their arguments by value, and no capturing lambda is one.
 template <>
-class Task<void> {
+class [[nodiscard]] Task<void> {
 public:
     struct promise_type : Detail::TaskPromiseBase<void, Detail::TaskState> {
         using TaskPromiseBase::TaskPromiseBase;
@@ -94,7 +97,7 @@ inline Detail::TaskAwaiter<void> Task<>::operator co_await() const {
 
 /// A task with a result.
 template <class T>
-class Task : public Task<> {
+class [[nodiscard]] Task : public Task<> {
 public:
     struct promise_type : Detail::TaskPromiseBase<T, Detail::ResultState<T>> {
         using Detail::TaskPromiseBase<T, Detail::ResultState<T>>::TaskPromiseBase;
@@ -113,6 +116,25 @@ public:
 
     Detail::TaskAwaiter<T> operator co_await() const { return {*this}; }
 };
+
+/// Lets a task run on with nobody awaiting it. Its failure is logged, as is every failure that nobody asks about.
+inline void Detach(const Task<>& task) {
+    static_cast<void>(task);
+}
+
+namespace Detail {
+
+/// Calls a function whose result has nowhere to go, such as a listener's. A task that it returns runs on detached.
+template <class Function, class... Args>
+void CallDetached(Function&& function, Args&&... args) {
+    if constexpr (std::is_convertible_v<std::invoke_result_t<Function, Args...>, const Task<>&>) {
+        Detach(std::invoke(std::forward<Function>(function), std::forward<Args>(args)...));
+    } else {
+        std::invoke(std::forward<Function>(function), std::forward<Args>(args)...);
+    }
+}
+
+} // namespace Detail
 
 /// Makes a task out of a callback. Whoever awaits it goes on inside the call that completes it; only the first such
 /// call counts.

@@ -10,7 +10,7 @@ public:
     }
 
 private:
-    void Start() override { _gameStateMachine->Enter<LoadingState>(); }
+    void Start() override { Engine::Detach(_gameStateMachine->Enter<LoadingState>()); }
 
     Trelvik::FSM::GameStateMachine* _gameStateMachine = nullptr;
 };

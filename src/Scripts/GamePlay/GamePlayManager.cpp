@@ -102,7 +102,7 @@ void GamePlayManager::UploadLevelScene(int targetLevel) {
         _persistentData.Save();
     }
     _isLevelPrepared = true;
-    OpenMainWindow();
+    Detach(OpenMainWindow());
     ArmyInteractions().RemoveDeactivator(this);
     ArmyView().SpawnOwnActors();
     ArmyView().SpawnEnemyActorsRelativeToLevel(level);
@@ -232,7 +232,7 @@ void GamePlayManager::FinishLevel(bool isWinner) {
         Increment(_persistentData->LoseStrick);
     }
     _persistentData.Save();
-    _windowManager->Close<GameWindow>();
+    Detach(_windowManager->Close<GameWindow>());
 
     const float share = DamageShare();
     const ResultWindow::Payload result{

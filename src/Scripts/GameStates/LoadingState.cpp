@@ -27,7 +27,7 @@ Task<> LoadingState::OnEnter() {
     _initializableManager->AddTask(
         [this] { return _sceneManager->Load(_configProvider->Get<Game::Scenes::SceneList>().MainScene, false); });
     co_await _initializableManager->Execute();
-    _gameStateMachine->Enter<MainState>();
+    Detach(_gameStateMachine->Enter<MainState>());
 }
 
 Task<> LoadingState::RunConsentFlow() {

@@ -43,7 +43,7 @@ void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
     Slot& slot = SlotOf(format);
     slot.adUnitId = adUnitId;
     if (std::exchange(slot.state, SlotState::Loading) != SlotState::Loading) {
-        FinishLoading(format);
+        Detach(FinishLoading(format));
     }
 }
 

@@ -21,7 +21,7 @@ public:
     void SetHasUserConsent(bool hasConsent) override { _hasUserConsent = hasConsent; }
     void SetCreativeDebuggerEnabled(bool enabled) override { _isCreativeDebuggerEnabled = enabled; }
 
-    void Initialize() override { FinishInitializing(); }
+    void Initialize() override { Engine::Detach(FinishInitializing()); }
     std::string CountryCode() const override;
 
     void Load(AdFormat format, const std::string& adUnitId) override;

@@ -33,7 +33,7 @@ void LocalConsent::NameSceneObject() {
 }
 
 void LocalConsent::Initialize(std::function<void(const ConsentReadyStatus&)> onReady, ErrorHandler onError) {
-    BecomeReady(std::move(onReady), std::move(onError));
+    Detach(BecomeReady(std::move(onReady), std::move(onError)));
 }
 
 void LocalConsent::ShowFirstLayer(std::function<void(const ConsentResponse&)> onResponse) {

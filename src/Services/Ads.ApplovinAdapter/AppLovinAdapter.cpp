@@ -46,7 +46,7 @@ void AppLovinAdapter::Initialize() {
 void AppLovinAdapter::Subscribe(AdFormat format) {
     Sdk::AdEvents& events = _sdk->EventsOf(format);
     events.Loaded.Add([this, format](const AdInfo&) { HandleLoaded(format); });
-    events.LoadFailed.Add([this, format](const AdError& error) { HandleLoadFailed(format, error); });
+    events.LoadFailed.Add([this, format](const AdError& error) { Detach(HandleLoadFailed(format, error)); });
     events.RevenuePaid.Add({this, &AppLovinAdapter::HandleRevenuePaid});
     if (format != AdFormat::Banner) {
         events.Clicked.Add([this](const AdInfo&) { _isClickedLastAd = true; });

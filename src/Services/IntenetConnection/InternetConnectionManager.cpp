@@ -31,7 +31,7 @@ InternetConnectionManager::InternetConnectionManager()
 
 void InternetConnectionManager::Tick() {
     if (Time::Now() > _time + _interval) {
-        UpdateState();
+        Detach(UpdateState());
     }
 }
 

@@ -15,7 +15,7 @@ class InternetConnectionManager final : public IInternetConnectionManager,
 public:
     InternetConnectionManager();
 
-    void Initialize() override { UpdateState(); }
+    void Initialize() override { Engine::Detach(UpdateState()); }
     void Tick() override;
 
     bool IsConnected() const override { return _isConnected; }

@@ -18,7 +18,9 @@ public:
     bool IsCompleted() const { return _task.IsCompleted(); }
 
     /// Calls it at once if the task has completed already.
-    void OnCompleted(Engine::Delegate<> continuation) const { Continue(_task, std::move(continuation)); }
+    void OnCompleted(Engine::Delegate<> continuation) const {
+        Engine::Detach(Continue(_task, std::move(continuation)));
+    }
 
     /// Throws `InvalidOperationException` before completion, because blocking would stop the loop that completes it.
     T GetResult() const { return _task.GetResult(); }

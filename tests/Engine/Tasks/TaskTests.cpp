@@ -48,9 +48,9 @@ TEST(Task, StartsAtOnceAndResumesItsWaitersInTheFrameItCompletes) {
 TEST(Task, OnlyAFailureThatNobodyAwaitsIsLogged) {
     TestWorld world;
     CancellationTokenSource source;
-    Await(FailAfter(1, "forgotten"));
+    Detach(Await(FailAfter(1, "forgotten")));
     const Task<> awaited = Await(FailAfter(1, "awaited"));
-    Await(Delay(5, source.Token()));
+    Detach(Await(Delay(5, source.Token())));
     source.Cancel();
     world.Step();
 

@@ -294,7 +294,7 @@ TEST(NewWumbletWindow, ClosedBeforeItsCardShowsItPlaysNoSound) {
                                       .LevelActor = 2});
         game.RunFor(0.5f);
         if (closedEarly) {
-            windows.Close<NewWumbletWindow>();
+            Detach(windows.Close<NewWumbletWindow>());
         }
         game.RunFor(3);
         EXPECT_EQ(game.Host().sound.voices.size() - soundsBefore, closedEarly ? 0 : 2) << closedEarly;
@@ -357,17 +357,17 @@ TEST(MusicController, NeverPlaysTwiceAndCanAlwaysBeStopped) {
         return game.Host().sound.PlayingCount();
     };
     EXPECT_EQ(loopsAfter(0.1f), 0);
-    music.SetMusicDelayed(track, 0.2f);
-    music.SetMusicDelayed(track, 0.4f);
+    Detach(music.SetMusicDelayed(track, 0.2f));
+    Detach(music.SetMusicDelayed(track, 0.4f));
     EXPECT_EQ(loopsAfter(0.3f), 0);
     EXPECT_EQ(loopsAfter(0.3f), 1);
 
     game.App().AudioConfigurationChanged.Invoke(true);
     EXPECT_EQ(loopsAfter(0.1f), 1);
-    music.SetMusicDelayed(track, 0.2f);
+    Detach(music.SetMusicDelayed(track, 0.2f));
     music.SetMusic(track);
     EXPECT_EQ(loopsAfter(0.5f), 1);
-    music.SetMusicDelayed(track, 0.2f);
+    Detach(music.SetMusicDelayed(track, 0.2f));
     music.StopPlayingMusic();
     EXPECT_EQ(loopsAfter(0.5f), 0);
 }

@@ -48,7 +48,7 @@ TEST(ConfigProvider, ReportsItsProgressAndKnowsNothingUntilItIsDone) {
                      R"({"class": "ConfigCollection", "Configs": [{"class": "RulesConfig"}]})");
     ConfigProvider provider;
     std::vector<float> progress;
-    provider.Initialize([&](float value) { progress.push_back(value); });
+    Detach(provider.Initialize([&](float value) { progress.push_back(value); }));
     EXPECT_THROW(provider.Get<RulesConfig>(), KeyNotFoundException);
     world.Step(3);
     EXPECT_THAT(progress, testing::ElementsAre(1));

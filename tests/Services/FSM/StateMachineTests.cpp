@@ -72,8 +72,8 @@ TEST_F(StateMachineTest, NamesTheNewStateAtOnceThenAwaitsTheExitAndTheEntry) {
     menu->exit = exit.GetTask();
     match->entry = [&] { return entry.GetTask(); };
 
-    machine->Enter<Menu>();
-    machine->Enter(Match());
+    Detach(machine->Enter<Menu>());
+    Detach(machine->Enter(Match()));
     EXPECT_EQ(machine->CurrentState(), match);
     EXPECT_THAT(std::exchange(steps, {}), ElementsAre("enter Menu", "changed to Menu", "exit Menu"));
     exit.SetResult();
@@ -81,29 +81,29 @@ TEST_F(StateMachineTest, NamesTheNewStateAtOnceThenAwaitsTheExitAndTheEntry) {
     entry.SetResult();
     EXPECT_THAT(std::exchange(steps, {}), ElementsAre("changed to Match"));
 
-    machine->Enter<Match>();
-    machine->Enter<NotingState>();
-    machine->Enter<Replay>(7);
+    Detach(machine->Enter<Match>());
+    Detach(machine->Enter<NotingState>());
+    Detach(machine->Enter<Replay>(7));
     EXPECT_THAT(steps, ElementsAre("exit Match", "changed to Replay"));
     EXPECT_EQ(world.GetContainer().Resolve<Replay>().round, 7);
 }
 
 TEST_F(StateMachineTest, AnEntryMayEnterTheNextState) {
     menu->entry = [&] {
-        machine->Enter<Match>();
+        Detach(machine->Enter<Match>());
         return Task<>();
     };
-    machine->Enter<Menu>();
+    Detach(machine->Enter<Menu>());
     EXPECT_THAT(steps, ElementsAre("enter Menu", "exit Menu", "enter Match", "changed to Match", "changed to Match"));
 }
 
 TEST_F(StateMachineTest, AFailedTransitionIsLoggedAndRaisesNothing) {
-    machine->Enter<NotingState>();
+    Detach(machine->Enter<NotingState>());
     EXPECT_EQ(machine->CurrentState(), nullptr);
     EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(StartsWith("Engine::KeyNotFoundException")));
 
     menu->entry = []() -> Task<> { throw IOException("no menu"); };
-    machine->Enter<Menu>();
+    Detach(machine->Enter<Menu>());
     EXPECT_EQ(machine->CurrentState(), menu);
     EXPECT_THAT(steps, ElementsAre("enter Menu"));
     EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre("Engine::IOException: no menu"));

@@ -91,7 +91,7 @@ TEST(InitializationManager, FailsWhenTheListChangesDuringTheRun) {
 TEST(InitializationManager, NeverReportsMoreThanDone) {
     Slow slow;
     StartUp startUp({&slow});
-    startUp.manager.Execute();
+    Detach(startUp.manager.Execute());
     slow.report(1);
     slow.done.SetResult();
     EXPECT_THAT(startUp.progress, ElementsAre(0, 1, 1));

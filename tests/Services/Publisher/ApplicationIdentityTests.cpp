@@ -115,7 +115,7 @@ TEST(ApplicationIdentity, ANewRequestCancelsOnlyTheOneBefore) {
 TEST(ApplicationIdentity, AnAnswerAfterShutdownIsDropped) {
     TestWorld world;
     ScriptedBridge& bridge = Script(world, {});
-    ApplicationIdentity::RequestAsync();
+    Detach(ApplicationIdentity::RequestAsync());
     const auto callback = bridge.callbacks.at(0);
     world.Restart();
 

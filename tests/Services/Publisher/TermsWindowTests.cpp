@@ -48,7 +48,7 @@ TEST_F(TermsWindow, OpensItsLinksAndFromTheSettingsStoresNothing) {
     EXPECT_FALSE(Preferences::Current().HasKey("cons"));
 
     const auto games = world.Add<EventSystem>();
-    UserConsentManager::Instance().ShowGdprWindow(true, "de");
+    Detach(UserConsentManager::Instance().ShowGdprWindow(true, "de"));
     EXPECT_THAT(EventSystem::Enabled(), ElementsAre(games.Get()));
     EXPECT_EQ(TextAt("Header").GetText(), "Willkommen!");
 }

@@ -40,7 +40,7 @@ void Bullet::SetTarget(const GameUnit& target, Delegate<> callback) {
     if (rotationType == RotationType::Random) {
         rotation = Vec3(Random::InsideUnitCircle(), 0);
     }
-    Fly(std::move(callback));
+    Detach(Fly(std::move(callback)));
 }
 
 Task<> Bullet::Fly(Delegate<> callback) {

@@ -46,7 +46,7 @@ void AppMetricaAdapter::Initialize() {
         .locationTracking = _config->LocationTracking,
         .userProfileId = Preferences::Current().GetString(APPLICATION_IDENTITY_KEY),
     });
-    HandleActivation();
+    Detach(HandleActivation());
 }
 
 Task<> AppMetricaAdapter::HandleActivation() {

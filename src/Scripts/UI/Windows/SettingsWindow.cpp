@@ -44,5 +44,5 @@ Task<> SettingsWindow::HandlePrivacyButtonClick() {
 }
 
 void SettingsWindow::HandleTermsButtonClick() {
-    UserConsentManager::Instance().ShowGdprWindow(true);
+    Detach(UserConsentManager::Instance().ShowGdprWindow(true));
 }

@@ -68,7 +68,7 @@ UserConsentManager::UserConsentManager()
 }
 
 void UserConsentManager::StartFlow(std::function<void()> onFlowFinished) {
-    StartFlowInternal(std::move(onFlowFinished));
+    Detach(StartFlowInternal(std::move(onFlowFinished)));
 }
 
 bool UserConsentManager::NeedShowCmpButton() const {

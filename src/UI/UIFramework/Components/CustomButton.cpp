@@ -60,7 +60,7 @@ void CustomButton::PlayAnimation(Animation::ScriptableAnimation& animation) {
     if (animation.Processor) {
         StopAnimation();
         _lastAnimation = &animation;
-        animation.Play();
+        Detach(animation.Play());
     }
 }
 

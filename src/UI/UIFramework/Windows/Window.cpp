@@ -81,7 +81,7 @@ void Window::Close() {
         return;
     }
     _closed = true;
-    _manager->Close(TypeOf(*this));
+    Detach(_manager->Close(TypeOf(*this)));
 }
 
 void Window::Destroy() {

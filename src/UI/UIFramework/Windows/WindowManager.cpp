@@ -60,7 +60,7 @@ IWindow* WindowManager::Open(const Type& type) {
     }
     Register(type, window);
     defaultWindow->Initialize();
-    PlayOpening(&type, window);
+    Detach(PlayOpening(&type, window));
     return &window;
 }
 
@@ -70,7 +70,7 @@ IPayloadWindow<>* WindowManager::Open(const Type& type, const AnyObject& payload
     }
     Window& window = TakeWindow(type);
     IPayloadWindow<>& payloadWindow = RegisterWithPayload(type, window, payload);
-    PlayOpening(&type, window);
+    Detach(PlayOpening(&type, window));
     return &payloadWindow;
 }
 
@@ -114,7 +114,7 @@ Window& WindowManager::TakeWindow(const Window& templateObject, Ref<UILayerConfi
 
 void WindowManager::Register(const Type& type, Window& window) {
     if (window.CloseOthersOnOpen()) {
-        CloseAll();
+        Detach(CloseAll());
     }
     _openedWindows.Add(&type, window);
     if (_isGeneralCanPool && window.CanPool() && !window.IsCreated()) {

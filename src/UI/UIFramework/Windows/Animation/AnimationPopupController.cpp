@@ -29,7 +29,7 @@ void AnimationPopupController::Initialize(Ref<RectTransform> window,
 
 void AnimationPopupController::OnEnable() {
     if (playAutomatically) {
-        Show();
+        Detach(Show());
     }
 }
 
