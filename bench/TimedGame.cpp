@@ -42,6 +42,7 @@ Task<> Watch(bool fights) {
 } // namespace
 
 int main(int argumentCount, char** /*arguments*/) {
+    Desktop::ShareOneHeap();
     Desktop::Program program(Launch::COMPANY_NAME, Launch::PRODUCT_NAME);
     program.App().Launch(Launch::CONTEXT_TEMPLATE, Launch::FIRST_SCENE);
     Detach(Watch(argumentCount > 1));

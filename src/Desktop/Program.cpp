@@ -21,12 +21,6 @@ using namespace Engine;
 namespace Desktop {
 namespace {
 
-#ifdef __GLIBC__
-/// Threads that rasterise pictures for a moment would each leave a heap of their own in memory. Allocation here is
-/// mostly the main thread's, so all threads share one.
-[[maybe_unused]] const bool SHARES_ONE_HEAP = mallopt(M_ARENA_MAX, 1) != 0;
-#endif
-
 /// A signal that another thread receives does not end a wait for events, so the wait is broken off this often.
 constexpr int SIGNAL_CHECK_MILLISECONDS = 200;
 
@@ -48,6 +42,12 @@ ApplicationSettings SettingsFor(const std::string& companyName, const std::strin
 }
 
 } // namespace
+
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 Program::Program(const std::string& companyName, const std::string& productName)
     : _window(productName), _application(SettingsFor(companyName, productName), {_machine, _http, _sound}) {

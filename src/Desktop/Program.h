@@ -44,4 +44,9 @@ private:
     bool _quitRequested = false;
 };
 
+/// Has every thread allocate from the main thread's heap. Threads that rasterise pictures for a moment would each
+/// leave a heap of their own in memory, and allocation here is mostly the main thread's. For a program's `main`, before
+/// any thread starts.
+void ShareOneHeap();
+
 } // namespace Desktop

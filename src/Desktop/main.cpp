@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 int main() {
+    Desktop::ShareOneHeap();
     try {
         Desktop::Program program(Launch::COMPANY_NAME, Launch::PRODUCT_NAME);
         program.App().Launch(Launch::CONTEXT_TEMPLATE, Launch::FIRST_SCENE);
