@@ -59,16 +59,17 @@ void Referee::Rejoin() {
     _fight.reset();
     _resultGold.reset();
     Sdk::AdEvents& ads = _game.Resolve<Sdk::IAdMediationSdk>().Rewarded;
-    ads.Displayed.Add([this](const Sdk::AdInfo&) {
+    _adListeners.clear();
+    _adListeners.push_back(ads.Displayed.Add([this](const Sdk::AdInfo&) {
         _isAdWatched = false;
         _adRecord = _game.Saved("AnalyticsManager").Find("AdSavedData")->Text();
-    });
-    ads.RewardReceived.Add([this](const Sdk::AdInfo&) { _isAdWatched = true; });
-    ads.Hidden.Add([this](const Sdk::AdInfo&) {
+    }));
+    _adListeners.push_back(ads.RewardReceived.Add([this](const Sdk::AdInfo&) { _isAdWatched = true; }));
+    _adListeners.push_back(ads.Hidden.Add([this](const Sdk::AdInfo&) {
         if (_isAdWatched) {
             NoteAdWatched();
         }
-    });
+    }));
 }
 
 Referee::Books Referee::ReadBooks() {

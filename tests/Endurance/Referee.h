@@ -63,6 +63,7 @@ private:
     void CheckField() const;
 
     PlayedGame& _game;
+    std::vector<Engine::Connection> _adListeners;
     Tally& _tally;
     std::string _savedText;
     Books _books;

@@ -18,7 +18,7 @@ class WiredEvent {
 public:
     static void Describe(Fields<WiredEvent>& fields);
 
-    void AddListener(Delegate<> listener) { _listeners->Add(std::move(listener)); }
+    void AddListener(Delegate<> listener) { _listeners->Add(std::move(listener)).Release(); }
     void RemoveListener(const Delegate<>& listener) { _listeners->Remove(listener); }
     /// For a subscription that may outlive the event.
     std::weak_ptr<Signal<>> Listeners() const { return _listeners; }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Engine/Core/CopyOnWriteList.h"
+#include "Engine/Core/IDisposable.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Tasks/Task.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -92,44 +96,121 @@ private:
     std::shared_ptr<Target> _target;
 };
 
+namespace Detail {
+
+/// What a connection reaches of its signal, whatever the signal's arguments.
+class SignalListeners {
+public:
+    virtual ~SignalListeners() = default;
+    virtual void RemoveListener(std::uint64_t id) = 0;
+};
+
+} // namespace Detail
+
+/// Keeps a listener of a `Signal` listed: disposing or destroying it takes the listener out. It may outlive its
+/// signal, and then does nothing.
+class [[nodiscard]] Connection final : public IDisposable {
+public:
+    Connection() = default;
+    Connection(std::weak_ptr<Detail::SignalListeners> listeners, std::uint64_t id)
+        : _listeners(std::move(listeners)), _id(id) {}
+    Connection(Connection&& other) noexcept
+        : _listeners(std::exchange(other._listeners, {})), _id(std::exchange(other._id, 0)) {}
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            Dispose();
+            _listeners = std::exchange(other._listeners, {});
+            _id = std::exchange(other._id, 0);
+        }
+        return *this;
+    }
+    ~Connection() override { Dispose(); }
+
+    /// Takes the listener out once; does nothing after that.
+    void Dispose() override {
+        if (const auto listeners = std::exchange(_listeners, {}).lock()) {
+            listeners->RemoveListener(_id);
+        }
+    }
+
+    /// Lets go of the listener, which then stays listed for the signal's life or until the signal's `Remove` takes it
+    /// out by equality: for a `{this, &Class::Method}` listener, which does nothing once its object is gone, or for a
+    /// listener that belongs to the signal's own owner.
+    void Release() { _listeners.reset(); }
+
+private:
+    std::weak_ptr<Detail::SignalListeners> _listeners;
+    std::uint64_t _id = 0;
+};
+
 /// An ordered list of callbacks. A raise calls those that were listed when it began, whatever they do to the list
 /// or to its owner meanwhile.
 template <class... Args>
 class Signal {
 public:
-    void Add(Delegate<Args...> callback) {
-        auto list = _list ? std::make_shared<List>(*_list) : std::make_shared<List>();
-        list->push_back(std::move(callback));
-        _list = std::move(list);
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    /// The connections follow the listeners to the new signal.
+    Signal(Signal&&) noexcept = default;
+    Signal& operator=(Signal&&) noexcept = default;
+
+    /// The connection removes the callback when it goes; `Release` it to remove the callback by equality instead.
+    Connection Add(Delegate<Args...> callback) {
+        Listeners& listeners = Own();
+        const std::uint64_t id = ++listeners.lastId;
+        listeners.list.Add({id, std::move(callback)});
+        return {_listeners, id};
     }
 
     /// Takes out the last equal callback, if there is one.
     void Remove(const Delegate<Args...>& callback) {
-        for (std::size_t i = Count(); i-- > 0;) {
-            if ((*_list)[i] == callback) {
-                auto list = std::make_shared<List>(*_list);
-                list->erase(list->begin() + i);
-                _list = list->empty() ? nullptr : std::move(list);
-                return;
-            }
+        if (_listeners) {
+            _listeners->list.RemoveLast([&callback](const Entry& entry) { return entry.callback == callback; });
         }
     }
 
-    void Clear() { _list = nullptr; }
-    std::size_t Count() const { return _list ? _list->size() : 0; }
+    void Clear() {
+        if (_listeners) {
+            _listeners->list.Clear();
+        }
+    }
+    std::size_t Count() const { return _listeners ? _listeners->list.Count() : 0; }
 
     void Invoke(Args... args) const {
-        if (const auto list = _list) {
-            for (const auto& callback : *list) {
-                callback(args...);
+        if (!_listeners) {
+            return;
+        }
+        if (const auto entries = _listeners->list.Snapshot()) {
+            for (const Entry& entry : *entries) {
+                entry.callback(args...);
             }
         }
     }
 
 private:
-    using List = std::vector<Delegate<Args...>>;
+    struct Entry {
+        std::uint64_t id;
+        Delegate<Args...> callback;
+    };
 
-    std::shared_ptr<const List> _list;
+    struct Listeners final : Detail::SignalListeners {
+        void RemoveListener(std::uint64_t id) override {
+            list.RemoveLast([id](const Entry& entry) { return entry.id == id; });
+        }
+
+        CopyOnWriteList<Entry> list;
+        std::uint64_t lastId = 0;
+    };
+
+    Listeners& Own() {
+        if (!_listeners) {
+            _listeners = std::make_shared<Listeners>();
+        }
+        return *_listeners;
+    }
+
+    std::shared_ptr<Listeners> _listeners;
 };
 
 } // namespace Engine

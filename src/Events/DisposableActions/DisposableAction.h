@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/CopyOnWriteList.h"
 #include "Events/DisposableActions/ObservableExtensions.h"
 
 namespace Trelvik::DisposableActions {
@@ -9,39 +10,26 @@ namespace Trelvik::DisposableActions {
 template <class... Payload>
 class DisposableAction : public IObservable<Payload...> {
 public:
-    void AddListener(std::shared_ptr<IObserver<Payload...>> observer) override {
-        auto chain = _action ? std::make_shared<Chain>(*_action) : std::make_shared<Chain>();
-        chain->push_back(std::move(observer));
-        _action = std::move(chain);
-    }
+    void AddListener(std::shared_ptr<IObserver<Payload...>> observer) override { _observers.Add(std::move(observer)); }
 
     /// Of an observer that was added twice, the later entry goes.
     void RemoveListener(const IObserver<Payload...>& observer) override {
-        for (std::size_t i = ListenerCount(); i-- > 0;) {
-            if ((*_action)[i].get() == &observer) {
-                auto chain = std::make_shared<Chain>(*_action);
-                chain->erase(chain->begin() + i);
-                _action = chain->empty() ? nullptr : std::move(chain);
-                return;
-            }
-        }
+        _observers.RemoveLast([&observer](const auto& listed) { return listed.get() == &observer; });
     }
 
     void Invoke(Payload... payload) override {
-        // Holding the chain lets a listener change it, or destroy the event.
-        if (const auto chain = _action) {
-            for (const auto& observer : *chain) {
+        // Holding the snapshot lets a listener change the list, or destroy the event.
+        if (const auto observers = _observers.Snapshot()) {
+            for (const auto& observer : *observers) {
                 observer->OnNotify(payload...);
             }
         }
     }
 
-    std::size_t ListenerCount() const { return _action ? _action->size() : 0; }
+    std::size_t ListenerCount() const { return _observers.Count(); }
 
 private:
-    using Chain = std::vector<std::shared_ptr<IObserver<Payload...>>>;
-
-    std::shared_ptr<const Chain> _action;
+    Engine::CopyOnWriteList<std::shared_ptr<IObserver<Payload...>>> _observers;
 };
 
 } // namespace Trelvik::DisposableActions

@@ -6,7 +6,7 @@ using namespace Engine;
 
 void UiEventObserver::Subscribe() {
     if (const auto listeners = _uiEvent.lock()) {
-        listeners->Add(_action);
+        listeners->Add(_action).Release();
     }
 }
 

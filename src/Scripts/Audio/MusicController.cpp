@@ -12,7 +12,7 @@ void MusicController::Describe(Fields<MusicController>& fields) {
 }
 
 void MusicController::Initialize() {
-    Application::Current().AudioConfigurationChanged.Add({this, &MusicController::AudioConfigurationChanged});
+    Application::Current().AudioConfigurationChanged.Add({this, &MusicController::AudioConfigurationChanged}).Release();
 }
 
 void MusicController::Dispose() {

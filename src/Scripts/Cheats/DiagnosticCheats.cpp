@@ -16,7 +16,7 @@ public:
 
     void Initialize() override {
         AddButton("Copy", {this, &CopyLogCheat::CopyLogsToClipboard});
-        Application::Current().LogMessageReceived.Add({this, &CopyLogCheat::HandleLog});
+        Application::Current().LogMessageReceived.Add({this, &CopyLogCheat::HandleLog}).Release();
     }
 
     void Dispose() override { Application::Current().LogMessageReceived.Remove({this, &CopyLogCheat::HandleLog}); }

@@ -70,7 +70,7 @@ void GamePlayManager::Initialize() {
     _armyUnit = ArmyViewAbility::FindArmyUnit();
     AddListener(ArmyView().OnSpawnedActor, {this, &GamePlayManager::HandleSpawnedActor}).AddTo(_compositeDisposable);
     UploadLevelScene(KEEP_LEVEL);
-    Application::Current().FocusChanged.Add({this, &GamePlayManager::HandleApplicationFocus});
+    Application::Current().FocusChanged.Add({this, &GamePlayManager::HandleApplicationFocus}).Release();
     TrySendBufferLogFinishLevel();
 }
 

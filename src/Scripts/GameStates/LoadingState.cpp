@@ -22,7 +22,7 @@ Task<> LoadingState::OnEnter() {
     co_await RunConsentFlow();
     co_await RequestIdentity();
     PassConsentToAds();
-    _consentSdk->ConsentsChanged.Add({this, &LoadingState::PassConsentToAds});
+    _consentsChanged = _consentSdk->ConsentsChanged.Add({this, &LoadingState::PassConsentToAds});
 
     _initializableManager->AddTask(
         [this] { return _sceneManager->Load(_configProvider->Get<Game::Scenes::SceneList>().MainScene, false); });

@@ -26,4 +26,5 @@ private:
     IConfigProvider* _configProvider = nullptr;
     Sdk::IAdMediationSdk* _adSdk = nullptr;
     Sdk::IConsentSdk* _consentSdk = nullptr;
+    Engine::Connection _consentsChanged;
 };

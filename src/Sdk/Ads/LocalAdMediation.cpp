@@ -85,10 +85,11 @@ void LocalAdMediation::ShowCard(AdFormat format) {
     AdCard& card = CreateCard(fmt::format("{}Ad", EnumName(format)));
     AdEvents& events = EventsOf(format);
     const AdInfo info = InfoOf(format);
-    card.Clicked.Add([&events, info] { events.Clicked.Invoke(info); });
-    card.Closed.Add([&events, info] { events.Hidden.Invoke(info); });
+    // The card is this service's own scene object, and goes before it.
+    card.Clicked.Add([&events, info] { events.Clicked.Invoke(info); }).Release();
+    card.Closed.Add([&events, info] { events.Hidden.Invoke(info); }).Release();
     if (format == AdFormat::Rewarded) {
-        card.Watched.Add([&events, info] { events.RewardReceived.Invoke(info); });
+        card.Watched.Add([&events, info] { events.RewardReceived.Invoke(info); }).Release();
     }
 }
 
@@ -102,7 +103,7 @@ void LocalAdMediation::CreateBanner(const std::string& /*adUnitId*/) {
         Destroy(_banner->GetSceneObject());
     }
     _banner = CreateCard("BannerAd");
-    _banner->Clicked.Add([this] { Banner.Clicked.Invoke(InfoOf(AdFormat::Banner)); });
+    _banner->Clicked.Add([this] { Banner.Clicked.Invoke(InfoOf(AdFormat::Banner)); }).Release();
     _bannerStrip = _banner->GetSceneObject().GetComponentInChildren<Image>(Search::IncludeInactive);
 }
 

@@ -23,7 +23,7 @@ bool EndsInTheMiddleOfALine(const fs::path& file) {
 REGISTER_TYPE(EventJournal, Object, IDisposable);
 
 EventJournal::EventJournal() {
-    Application::Current().PauseChanged.Add({this, [this](bool /*paused*/) { Flush(); }});
+    _pauseChanged = Application::Current().PauseChanged.Add([this](bool /*paused*/) { Flush(); });
 }
 
 void EventJournal::Add(const std::string& name, Json parameters) {

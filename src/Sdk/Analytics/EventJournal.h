@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Json.h"
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/IDisposable.h"
 #include "Engine/Core/Object.h"
 
@@ -24,6 +25,7 @@ public:
 private:
     std::string _buffer;
     int _bufferedCount = 0;
+    Engine::Connection _pauseChanged;
 };
 
 } // namespace Sdk

@@ -25,7 +25,7 @@ ServiceConsent AdService(bool granted) {
 REGISTER_TYPE(LocalConsent, Behaviour, IConsentSdk);
 
 void LocalConsent::SubscribeToMediation(std::function<void(const std::vector<MediatedConsent>&)> handler) {
-    _mediated.Add(std::move(handler));
+    _mediated.Add(std::move(handler)).Release();
 }
 
 void LocalConsent::NameSceneObject() {
@@ -41,7 +41,7 @@ void LocalConsent::ShowFirstLayer(std::function<void(const ConsentResponse&)> on
         const auto& dialog = Resources::Current().Load<ConsentDialog>("Sdk/ConsentDialog");
         Instantiate(dialog, {&GetTransform()}).Ask({this, &LocalConsent::TakeAnswer});
     }
-    _answered.Add(std::move(onResponse));
+    _answered.Add(std::move(onResponse)).Release();
 }
 
 void LocalConsent::ClearUserSession(std::function<void()> onSuccess, ErrorHandler onError) {

@@ -34,9 +34,9 @@ void AppLovinAdapter::Describe(Fields<AppLovinAdapter>& fields) {
 
 void AppLovinAdapter::Initialize() {
     _config = _configProvider->Get<AppLovinConfig>();
-    _sdk->Initialized.Add({this, &AppLovinAdapter::HandleSdkInitialized});
+    _sdk->Initialized.Add({this, &AppLovinAdapter::HandleSdkInitialized}).Release();
     Subscribe(AdFormat::Rewarded);
-    _sdk->Rewarded.RewardReceived.Add([this](const AdInfo&) { _isWatchedReward = true; });
+    _subscriptions.push_back(_sdk->Rewarded.RewardReceived.Add([this](const AdInfo&) { _isWatchedReward = true; }));
     Subscribe(AdFormat::Interstitial);
     Subscribe(AdFormat::Banner);
     _sdk->SetCreativeDebuggerEnabled(IS_DEBUG_BUILD);
@@ -45,13 +45,15 @@ void AppLovinAdapter::Initialize() {
 
 void AppLovinAdapter::Subscribe(AdFormat format) {
     Sdk::AdEvents& events = _sdk->EventsOf(format);
-    events.Loaded.Add([this, format](const AdInfo&) { HandleLoaded(format); });
-    events.LoadFailed.Add([this, format](const AdError& error) { Detach(HandleLoadFailed(format, error)); });
-    events.RevenuePaid.Add({this, &AppLovinAdapter::HandleRevenuePaid});
+    _subscriptions.push_back(events.Loaded.Add([this, format](const AdInfo&) { HandleLoaded(format); }));
+    _subscriptions.push_back(
+        events.LoadFailed.Add([this, format](const AdError& error) { Detach(HandleLoadFailed(format, error)); }));
+    _subscriptions.push_back(events.RevenuePaid.Add({this, &AppLovinAdapter::HandleRevenuePaid}));
     if (format != AdFormat::Banner) {
-        events.Clicked.Add([this](const AdInfo&) { _isClickedLastAd = true; });
-        events.Hidden.Add([this, format](const AdInfo&) { HandleHidden(format); });
-        events.DisplayFailed.Add([this, format](const AdError& error) { HandleDisplayFailed(format, error); });
+        _subscriptions.push_back(events.Clicked.Add([this](const AdInfo&) { _isClickedLastAd = true; }));
+        _subscriptions.push_back(events.Hidden.Add([this, format](const AdInfo&) { HandleHidden(format); }));
+        _subscriptions.push_back(
+            events.DisplayFailed.Add([this, format](const AdError& error) { HandleDisplayFailed(format, error); }));
     }
 }
 

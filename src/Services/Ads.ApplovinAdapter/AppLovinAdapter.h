@@ -68,6 +68,8 @@ private:
 
     Configs::IConfigProvider* _configProvider = nullptr;
     Sdk::IAdMediationSdk* _sdk = nullptr;
+    /// The listeners that capture this adapter go with it, whichever service the application ends first.
+    std::vector<Engine::Connection> _subscriptions;
 };
 
 } // namespace Trelvik::Ads::ApplovinAdapter

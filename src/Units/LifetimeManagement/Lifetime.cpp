@@ -67,19 +67,19 @@ void Lifetime::OnDestroyed(ILifetime& object) {
 
 void Lifetime::AddConstructedCallback(const Type& type, Callback<ILifetime> callback) {
     if (DelegateTreeBase* node = TreeOf(type)) {
-        node->GeneralCallbacks(Constructed).Add(std::move(callback));
+        node->GeneralCallbacks(Constructed).Add(std::move(callback)).Release();
     }
 }
 
 void Lifetime::AddInitializedCallback(const Type& type, Callback<ILifetime> callback) {
     if (DelegateTreeBase* node = TreeOf(type)) {
-        node->GeneralCallbacks(Initialized).Add(std::move(callback));
+        node->GeneralCallbacks(Initialized).Add(std::move(callback)).Release();
     }
 }
 
 void Lifetime::AddDisposedCallback(const Type& type, Callback<ILifetime> callback) {
     if (DelegateTreeBase* node = TreeOf(type)) {
-        node->GeneralCallbacks(Disposed).Add(std::move(callback));
+        node->GeneralCallbacks(Disposed).Add(std::move(callback)).Release();
     }
 }
 

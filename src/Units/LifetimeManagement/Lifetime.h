@@ -182,7 +182,7 @@ private:
     template <class T>
     static void Add(LifetimeStep step, const Callback<T>& callback) {
         if (const auto tree = TreeOf<T>(); tree && callback) {
-            tree->Callbacks(step).Add(callback);
+            tree->Callbacks(step).Add(callback).Release();
         }
     }
 
@@ -204,7 +204,7 @@ private:
     template <class T>
     static void AddForInstance(LifetimeStep step, T& instance, const Callback<T>& callback) {
         if (const auto tree = TreeOf<T>()) {
-            tree->Base().EntryFor(instance).callbacks[step].template As<T>().Add(callback);
+            tree->Base().EntryFor(instance).callbacks[step].template As<T>().Add(callback).Release();
             if (HasReached(instance, step)) {
                 callback(instance);
             }
@@ -217,7 +217,7 @@ private:
         if (tree && HasReached(instance, step)) {
             callback(instance);
         } else if (tree) {
-            tree->Base().EntryFor(instance).oneTimeCallbacks[step].template As<T>().Add(callback);
+            tree->Base().EntryFor(instance).oneTimeCallbacks[step].template As<T>().Add(callback).Release();
         }
     }
 

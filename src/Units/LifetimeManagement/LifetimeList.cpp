@@ -59,8 +59,8 @@ void LifetimeListBase::AddSublist(std::shared_ptr<LifetimeListBase> sublist) {
 
 void LifetimeListBase::Construct() {
     for (const auto& sublist : _sublists) {
-        sublist->ItemAdded.Add({this, &LifetimeListBase::OnItemAdded});
-        sublist->ItemRemoved.Add({this, &LifetimeListBase::OnItemRemoved});
+        sublist->ItemAdded.Add({this, &LifetimeListBase::OnItemAdded}).Release();
+        sublist->ItemRemoved.Add({this, &LifetimeListBase::OnItemRemoved}).Release();
     }
 }
 

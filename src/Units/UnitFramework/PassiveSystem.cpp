@@ -30,8 +30,8 @@ void PassiveSystem::Update() {
 }
 
 void PassiveSystem::OnConstructed(IPassiveAbility& ability) {
-    ability.Activated().Add({this, &PassiveSystem::OnAbilityActivated});
-    ability.Deactivated().Add({this, &PassiveSystem::OnAbilityDeactivated});
+    ability.Activated().Add({this, &PassiveSystem::OnAbilityActivated}).Release();
+    ability.Deactivated().Add({this, &PassiveSystem::OnAbilityDeactivated}).Release();
     if (ability.IsActive()) {
         _activeAbilities.Add(ability);
     }

@@ -78,7 +78,7 @@ TEST_F(AudioSourceTest, APositionalSoundFadesWithItsDistanceFromTheListener) {
 
 TEST_F(AudioSourceTest, AChangeOfOutputIsAnnouncedOnce) {
     std::vector<bool> announcements;
-    world.App().AudioConfigurationChanged.Add(
+    const auto listening = world.App().AudioConfigurationChanged.Add(
         [&](bool deviceWasChanged) { announcements.push_back(deviceWasChanged); });
     world.Step();
     device.ChangeOutput();

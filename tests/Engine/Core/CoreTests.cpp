@@ -37,10 +37,10 @@ TEST(Signal, RemovesByObjectAndMethodAndSkipsDestroyedObjects) {
     Counter kept;
     auto gone = std::make_unique<Counter>();
     Signal<int> signal;
-    signal.Add({&kept, &Counter::Add});
-    signal.Add({&kept, &Counter::Subtract});
-    signal.Add({gone.get(), &Counter::Subtract});
-    signal.Add({gone.get(), [raw = gone.get()](int amount) { raw->Add(amount); }});
+    signal.Add({&kept, &Counter::Add}).Release();
+    signal.Add({&kept, &Counter::Subtract}).Release();
+    signal.Add({gone.get(), &Counter::Subtract}).Release();
+    signal.Add({gone.get(), [raw = gone.get()](int amount) { raw->Add(amount); }}).Release();
 
     signal.Remove({&kept, &Counter::Subtract});
     gone.reset();
@@ -48,6 +48,57 @@ TEST(Signal, RemovesByObjectAndMethodAndSkipsDestroyedObjects) {
 
     EXPECT_EQ(kept.total, 5);
     EXPECT_EQ(signal.Count(), 3);
+}
+
+TEST(Signal, AConnectionRemovesItsListenerOnceWhenDisposedDestroyedOrReplaced) {
+    std::string heard;
+    auto signal = std::make_unique<Signal<char>>();
+    const auto note = [&heard](char tag) { return [&heard, tag](char) { heard += tag; }; };
+
+    Connection disposed = signal->Add(note('d'));
+    std::optional<Connection> destroyed = signal->Add(note('x'));
+    Connection replaced = signal->Add(note('r'));
+    Connection moved = signal->Add(note('m'));
+    Connection released = signal->Add(note('k'));
+    released.Release();
+    const Connection sameLambda = signal->Add(note('d'));
+    signal->Invoke(' ');
+    EXPECT_EQ(heard, "dxrmkd");
+
+    disposed.Dispose();
+    disposed.Dispose();
+    destroyed.reset();
+    replaced = signal->Add(note('n'));
+    const Connection holder = std::move(moved);
+    heard.clear();
+    signal->Invoke(' ');
+    EXPECT_EQ(heard, "mkdn") << "each goes once, and only its own listener";
+
+    released = Connection();
+    heard.clear();
+    signal->Invoke(' ');
+    EXPECT_EQ(heard, "mkdn") << "a released listener stays";
+
+    signal.reset();
+    replaced.Dispose();
+}
+
+TEST(Signal, AListenerMayDisposeItsOwnConnectionOrDestroyTheSignalWhileItRuns) {
+    auto signal = std::make_unique<Signal<>>();
+    int calls = 0;
+    Connection self;
+    self = signal->Add([&] {
+        ++calls;
+        self.Dispose();
+    });
+    const Connection ender = signal->Add([&] {
+        ++calls;
+        signal.reset();
+    });
+    const Connection later = signal->Add([&] { ++calls; });
+
+    signal->Invoke();
+    EXPECT_EQ(calls, 3) << "a raise calls those that were listed when it began";
 }
 
 TEST(OrderedSet, AnInsertionTakesThePlaceFreedLastUntilTheSetIsEmptied) {
@@ -131,7 +182,7 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheStartGoesOn) {
 TEST(Log, TellsListenersOfTypesAndStackTracesWithoutEchoingThem) {
     TestWorld world;
     std::vector<LogEntry> heard;
-    world.App().LogMessageReceived.Add([&](const LogEntry& entry) {
+    const auto listening = world.App().LogMessageReceived.Add([&](const LogEntry& entry) {
         heard.push_back(entry);
         Log::Info("echo");
     });

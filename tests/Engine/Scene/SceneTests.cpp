@@ -177,7 +177,7 @@ TEST(SceneLoader, HoldsALoadUntilActivatedThenReplacesAllButLastingObjects) {
     // The extra one may activate, but only after the field, so nothing is left to do until then.
     EXPECT_TRUE(world.App().PacesFrames());
 
-    field->Completed.Add([&] { EXPECT_EQ(world.Log().Count(" start"), 2); });
+    const auto listening = field->Completed.Add([&] { EXPECT_EQ(world.Log().Count(" start"), 2); });
     field->SetAllowActivation(true);
     EXPECT_FALSE(world.App().PacesFrames());
     world.Step();

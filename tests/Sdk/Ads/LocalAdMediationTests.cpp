@@ -26,12 +26,12 @@ struct LocalAdMediationTest : testing::Test {
             const auto noting = [this](const char* event) {
                 return [this, event](const auto&) { events.emplace_back(event); };
             };
-            ad.LoadFailed.Add(noting("load failed"));
-            ad.DisplayFailed.Add(noting("display failed"));
-            ad.Clicked.Add(noting("clicked"));
-            ad.RewardReceived.Add(noting("reward"));
-            ad.Hidden.Add(noting("hidden"));
-            ad.RevenuePaid.Add([this](const Sdk::AdInfo& info) { revenues.push_back(info.revenue); });
+            ad.LoadFailed.Add(noting("load failed")).Release();
+            ad.DisplayFailed.Add(noting("display failed")).Release();
+            ad.Clicked.Add(noting("clicked")).Release();
+            ad.RewardReceived.Add(noting("reward")).Release();
+            ad.Hidden.Add(noting("hidden")).Release();
+            ad.RevenuePaid.Add([this](const Sdk::AdInfo& info) { revenues.push_back(info.revenue); }).Release();
         }
         world.Host().machine.networkReachable = false;
         world.SetTimeScale(0);

@@ -302,3 +302,21 @@ TEST(AppLovinAdapter, ShowsABannerOnlyWhileItIsEnabled) {
 }
 
 } // namespace
+
+TEST(AppLovinAdapter, HearsNothingFromAnAdServiceThatOutlivesIt) {
+    std::shared_ptr<Testing::ScriptedAds> sdk;
+    {
+        AdWorld world(false);
+        sdk = world.sdk;
+        world.sdk->Initialized.Invoke();
+        world.Quit();
+    }
+    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) {
+        Sdk::AdEvents& events = sdk->EventsOf(format);
+        EXPECT_EQ(events.Loaded.Count() + events.LoadFailed.Count() + events.RevenuePaid.Count() +
+                      events.Clicked.Count() + events.Hidden.Count() + events.DisplayFailed.Count() +
+                      events.RewardReceived.Count(),
+                  0)
+            << EnumName(format);
+    }
+}

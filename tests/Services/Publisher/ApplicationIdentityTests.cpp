@@ -86,7 +86,8 @@ TEST(ApplicationIdentity, TriesTwiceAndThenFallsBackToTheDevice) {
         world.SetTimeScale(0);
         Script(world, replies);
         std::vector<IdentityResult> announced;
-        ApplicationIdentity::Completed().Add([&](const IdentityResult& result) { announced.push_back(result); });
+        const auto listening =
+            ApplicationIdentity::Completed().Add([&](const IdentityResult& result) { announced.push_back(result); });
 
         const auto request = ApplicationIdentity::RequestAsync();
         ASSERT_TRUE(world.RunUntil([&] { return request.IsCompleted(); }, 20));

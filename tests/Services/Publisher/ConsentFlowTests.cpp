@@ -145,7 +145,7 @@ TEST_F(ConsentFlow, TheSettingsOpenOneDialogAtATimeAndChangeTheAnswer) {
     Tap("TermsWindow/Panel/Accept");
     Tap("ConsentDialog/Panel/Refuse");
     int changes = 0;
-    Service().ConsentsChanged.Add([&] { ++changes; });
+    const auto listening = Service().ConsentsChanged.Add([&] { ++changes; });
 
     for (const bool accept : {true, false}) {
         const Task<> shown = Manager().ShowCmpFromSettings();

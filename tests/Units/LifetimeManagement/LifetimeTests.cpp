@@ -183,7 +183,7 @@ TEST_F(LifetimeTest, OneRegistryOutlastsScenesAndStopsWhenTheApplicationQuits) {
 
     world.Add<Cat>();
     Lifetime::AddDisposedCallback<Cat>([](Cat&) { ADD_FAILURE() << "A report got through after the quit"; });
-    world.App().Quitting.Add([] { EXPECT_FALSE(Lifetime::GetList<Cat>()); });
+    const auto listening = world.App().Quitting.Add([] { EXPECT_FALSE(Lifetime::GetList<Cat>()); });
     world.Restart();
     EXPECT_EQ(Lifetime::GetList<Cat>()->Count(), 0);
 }

@@ -10,7 +10,7 @@ TEST_F(AbilityTest, IsActiveExactlyWhileNothingHoldsItOff) {
     const auto unit = SpawnUnitWith({"Sword"});
     world.Step();
     Sword& sword = At<Sword>(unit, "Sword");
-    sword.DeactivatorsChanged.Add([] { Journal::Write("changed"); });
+    const auto listening = sword.DeactivatorsChanged.Add([] { Journal::Write("changed"); });
     Journal::Take();
 
     const Behaviour* const unitAsBehaviour = unit.Get();
@@ -39,7 +39,7 @@ TEST_F(AbilityTest, TheFirstEvaluationIsAnnouncedEitherWayButNotForAUnit) {
                                    "Held": {"components": {"Shield": {}}})");
     At<Shield>(unit, "Held").AddDeactivator(this);
     unit->AddDeactivator(this);
-    unit->Deactivated().Add([](IUnitBase&) { Journal::Write("unit off"); });
+    const auto listening = unit->Deactivated().Add([](IUnitBase&) { Journal::Write("unit off"); });
     Journal::Take();
     world.Step();
     EXPECT_THAT(Journal::Take(), ElementsAre("Free initialize", "Free on", "Hidden initialize", "Hidden off",

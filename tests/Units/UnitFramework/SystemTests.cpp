@@ -69,8 +69,10 @@ TEST_F(ActivatorSystemTest, AnActiveUnitIsOnOnlyWhileItHasAnActivator) {
     EXPECT_FALSE(turret->IsActive());
 
     auto& component = turret->RequireComponent<ActiveUnitComponent>();
-    component.ActivatorAdded.Add([](ActiveUnitComponent&, const Holder&) { Journal::Write("added"); });
-    component.ActivatorRemoved.Add([](ActiveUnitComponent&, const Holder&) { Journal::Write("removed"); });
+    const auto listeningToAdded =
+        component.ActivatorAdded.Add([](ActiveUnitComponent&, const Holder&) { Journal::Write("added"); });
+    const auto listeningToRemoved =
+        component.ActivatorRemoved.Add([](ActiveUnitComponent&, const Holder&) { Journal::Write("removed"); });
     ActiveUnitExtensions::AddActivator(*turret, first);
     ActiveUnitExtensions::AddActivator(*turret, first);
     ActiveUnitExtensions::AddActivator(*turret, second);

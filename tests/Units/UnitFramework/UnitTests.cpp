@@ -24,13 +24,14 @@ TEST_F(UnitTest, TakesItsAbilitiesThroughEachStepBeforeItself) {
     const auto unit = SpawnUnitWith({"Sword"});
     EXPECT_THAT(Journal::Take(), ElementsAre("Sword construct", "constructed Sword", "constructed GameUnit"));
 
-    unit->OnInitialized.Add([](GameUnit&) { Journal::Write("unit begins"); });
-    unit->Activated().Add([](IUnitBase&) { Journal::Write("unit on"); });
+    const auto listeningToStart = unit->OnInitialized.Add([](GameUnit&) { Journal::Write("unit begins"); });
+    const auto listeningToUnit = unit->Activated().Add([](IUnitBase&) { Journal::Write("unit on"); });
     world.Step();
     EXPECT_THAT(Journal::Take(), ElementsAre("unit begins", "Sword initialize", "initialized Sword", "Sword on",
                                              "unit on", "initialized GameUnit"));
 
-    unit->GetAbility<Sword>()->Deactivated().Add([](IAbilityBase&) { Journal::Write("deactivated"); });
+    const auto listeningToSword =
+        unit->GetAbility<Sword>()->Deactivated().Add([](IAbilityBase&) { Journal::Write("deactivated"); });
     unit->Release();
     EXPECT_THAT(Journal::Take(), ElementsAre("deactivated", "disposed Sword", "Sword dispose", "disposed GameUnit"));
 
@@ -229,8 +230,8 @@ TEST_F(UnitTest, TellsTheListenersOfAnExactClassNewestFirstAndThenEveryone) {
     unit->AddAbilityAddedListener<Axe>(withdrawn, false);
     unit->AddAbilityAddedListener<Axe>([](GameUnit&, Axe&) { Journal::Write("newer"); }, false);
     unit->RemoveAbilityAddedListener<Axe>(withdrawn);
-    unit->AbilityAdded.Add([](IAbility<GameUnit>&) { Journal::Write("added"); });
-    unit->AbilityRemoved.Add([](IAbility<GameUnit>&) { Journal::Write("removed"); });
+    const auto listeningToAdded = unit->AbilityAdded.Add([](IAbility<GameUnit>&) { Journal::Write("added"); });
+    const auto listeningToRemoved = unit->AbilityRemoved.Add([](IAbility<GameUnit>&) { Journal::Write("removed"); });
 
     unit->RemoveAbility(unit->AddAbility<Axe>());
     EXPECT_THAT(Journal::Take(), ElementsAre("Sword is there", "Axe construct", "newer", "older", "added", "removed"));

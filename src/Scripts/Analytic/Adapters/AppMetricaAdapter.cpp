@@ -54,7 +54,7 @@ Task<> AppMetricaAdapter::HandleActivation() {
     co_await NextFrame();
     _sdk->ResumeSession();
     if (_config->ExceptionsReporting) {
-        Application::Current().LogMessageReceived.Add({this, &AppMetricaAdapter::HandleLog});
+        _logReceived = Application::Current().LogMessageReceived.Add({this, &AppMetricaAdapter::HandleLog});
     }
     if (OnCompleteInit) {
         OnCompleteInit();

@@ -79,6 +79,7 @@ private:
 
     Trelvik::Configs::IConfigProvider* _configProvider = nullptr;
     Sdk::IAnalyticsSdk* _sdk = nullptr;
+    Engine::Connection _logReceived;
 };
 
 } // namespace Game::Adapters::AppMetrica
