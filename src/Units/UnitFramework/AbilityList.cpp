@@ -40,7 +40,9 @@ AbilityBase* AbilityList::Cached(const Type& key) const {
 }
 
 AbilityBase* AbilityList::Find(const Type& key, Test test) {
-    if (AbilityBase* cached = Cached(key)) {
+    // A lookup of a base may have entered a subclass under the key, which a lookup of the exact class must not take.
+    AbilityBase* const cached = Cached(key);
+    if (cached && test(*cached, key)) {
         return cached;
     }
     const std::pair search(&key, test);
@@ -48,10 +50,10 @@ AbilityBase* AbilityList::Find(const Type& key, Test test) {
         return nullptr;
     }
     AbilityBase* const found = Search(key, test);
-    if (found) {
-        Cache(key, *found);
-    } else {
+    if (!found) {
         _nullAbilitiesList.push_back(search);
+    } else if (!cached) {
+        Cache(key, *found);
     }
     return found;
 }

@@ -27,7 +27,8 @@ public:
     void Cache(const Engine::Type& key, AbilityBase& ability);
     /// Null if nothing has been entered under that key. Never searches.
     AbilityBase* Cached(const Engine::Type& key) const;
-    /// The cached ability, or else the first to pass the test. Either outcome of a search is remembered.
+    /// The cached ability if it passes the test, or else the first that does. A search that finds nothing is
+    /// remembered, and so is one that finds an ability while nothing is cached under the key.
     AbilityBase* Find(const Engine::Type& key, Test test);
 
 private:

@@ -153,6 +153,23 @@ TEST_F(UnitTest, KnowsABaseOrAnInterfaceOnlyOnceALookupHasFoundIt) {
     EXPECT_TRUE(unit->HasAbility<Tool>());
 }
 
+TEST_F(UnitTest, ALookupOfAnExactClassIgnoresWhatABaseLookupFoundBefore) {
+    const auto unit = SpawnUnitWith({"Sword"});
+    const Sword& sword = At<Sword>(unit, "Sword");
+    ASSERT_EQ(unit->GetAbility<Tool>().Get(), &sword);
+
+    const Type& tool = TypeOf<Tool>();
+    EXPECT_FALSE(unit->GetAbility(tool));
+    EXPECT_FALSE(unit->TryGetAbility(tool));
+    EXPECT_EQ(unit->GetBaseAbility(tool), nullptr);
+
+    const Ref<Tool> plain = world.Add<Tool>();
+    unit->RegisterAbility(*plain);
+    EXPECT_EQ(unit->GetAbility(tool).Get(), plain.Get());
+    EXPECT_EQ(unit->GetBaseAbility(tool), plain.Get());
+    EXPECT_EQ(unit->GetAbility<Tool>().Get(), &sword);
+}
+
 TEST_F(UnitTest, LookupsFollowAdditionsAndRemovalsUnderEveryKey) {
     const auto unit = SpawnUnitWith({});
     world.Step();
