@@ -15,6 +15,7 @@ using Sdk::AdInfo;
 
 namespace {
 
+/// Real seconds: the time scale of the game has no say over the ad service.
 constexpr float RETRY_SECONDS = 2;
 constexpr float BANNER_WIDTH_SHARE = 0.75f;
 
@@ -91,7 +92,7 @@ void AppLovinAdapter::HandleLoaded(AdFormat format) {
 
 Task<> AppLovinAdapter::HandleLoadFailed(AdFormat format, AdError error) {
     LogFailure(format, "load", error);
-    co_await Delay(RETRY_SECONDS);
+    co_await Delay(RETRY_SECONDS, {}, Clock::Unscaled);
     Load(format);
     if (format != AdFormat::Banner) {
         _isShowing = false;

@@ -255,8 +255,10 @@ TEST(AdManager, ReportsRevenueInDollarsAndNeverBelowZero) {
     }
 }
 
-TEST(AppLovinAdapter, RetriesEachFailedLoadAfterTwoSecondsForAsLongAsItTakes) {
+TEST(AppLovinAdapter, RetriesEachFailedLoadAfterTwoSecondsOfRealTimeForAsLongAsItTakes) {
     AdWorld world(false);
+    // The retry keeps to real time, so that no time scale of the game holds the next ad back.
+    world.SetTimeScale(0);
     EXPECT_EQ(world.sdk->isCreativeDebuggerEnabled, IS_DEBUG_BUILD);
     std::vector<bool> readiness;
     AddListener(world.ads->RewardedStateChanged(), [&] { readiness.push_back(world.ads->IsRewardedReady()); });
