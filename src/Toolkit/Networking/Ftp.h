@@ -18,6 +18,7 @@ public:
 
     // These never fail: they log an error and give false, or no names.
     Engine::Task<bool> CreateFolderAsync(std::string dirPath) const;
+    /// The names in a folder, or the name of the file that the path names.
     Engine::Task<std::vector<std::string>> GetFileListAsync(std::string directoryPath) const;
     Engine::Task<bool> UploadFileAsync(std::string from, std::string to) const;
     /// If it does not succeed, the local file is as it was.

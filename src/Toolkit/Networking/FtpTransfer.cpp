@@ -83,7 +83,13 @@ private:
         Set(CURLOPT_DIRLISTONLY, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::OnListing);
         Set(CURLOPT_WRITEDATA, this);
-        Perform(_request.path.ends_with('/') ? _request.path : _request.path + '/');
+        if (_request.path.ends_with('/')) {
+            return Perform(_request.path);
+        }
+        // Named from the folder that holds it, since it may be a file, which then lists as itself.
+        const std::size_t nameStart = _request.path.rfind('/') + 1;
+        Set(CURLOPT_CUSTOMREQUEST, ("NLST " + _request.path.substr(nameStart)).c_str());
+        Perform(_request.path.substr(0, nameStart));
     }
 
     void CommandInParentFolder(const std::string& command) {

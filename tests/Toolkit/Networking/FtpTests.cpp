@@ -92,6 +92,7 @@ TEST_F(FtpTest, CarriesABinaryFileThereAndBackUnderAnyName) {
     EXPECT_TRUE(folder.Read("remote/" + path) == bytes);
     EXPECT_THAT(Await(ftp->GetFileListAsync("")), ElementsAre("my games"));
     EXPECT_THAT(Await(ftp->GetFileListAsync("my games")), ElementsAre(name));
+    EXPECT_THAT(Await(ftp->GetFileListAsync(path)), ElementsAre(name));
     EXPECT_TRUE(Await(ftp->DownloadFileAsync(path, Local("copy"))));
     EXPECT_TRUE(folder.Read("copy") == bytes);
     EXPECT_TRUE(Await(ftp->DeleteFileAsync(path)));
@@ -103,6 +104,17 @@ TEST_F(FtpTest, CarriesABinaryFileThereAndBackUnderAnyName) {
                             "File " + Local("original") + " uploaded successfully to " + path,
                             "File downloaded successfully from ftp://" + address + "/" + path + " to " + Local("copy"),
                             "File deleted successfully: " + path + ", Status: 250 File removed."));
+}
+
+TEST_F(FtpTest, ListsAFolderOrTheOneFileThatAPathNames) {
+    folder.Write("remote/docs/read me.txt", "");
+    folder.Write("remote/docs/deeper/inside", "");
+    for (const char* path : {"docs", "/docs/"}) {
+        EXPECT_THAT(Await(ftp->GetFileListAsync(path)), testing::UnorderedElementsAre("read me.txt", "deeper")) << path;
+    }
+    EXPECT_THAT(Await(ftp->GetFileListAsync("docs/read me.txt")), ElementsAre("read me.txt"));
+    EXPECT_THAT(Await(ftp->GetFileListAsync("/docs/deeper/inside")), ElementsAre("inside"));
+    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
 }
 
 TEST_F(FtpTest, AHostMayNameAFolderAndItsLoginIsNeitherUsedNorLogged) {
