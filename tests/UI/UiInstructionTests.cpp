@@ -1,5 +1,6 @@
 #include "Engine/Input/EventTrigger.h"
 #include "Engine/Widgets/Button.h"
+#include "Support/StartUp.h"
 #include "UI/Tags/TagManager.h"
 #include "UI/UiTest.h"
 #include "UI/YieldInstructions/Decorator/ScriptableYieldInstruction.h"
@@ -152,6 +153,28 @@ TEST_F(UiInstructionTest, TagSetsFollowTheLifetimesOfTheirComponents) {
     EXPECT_TRUE(targets.empty() && Tagged("Other").empty());
     component.Pick();
     EXPECT_TRUE(targets.Contains(component));
+}
+
+TEST(TagManager, LetsGoOfAComponentThatItNeverSaw) {
+    TestWorld world;
+    world.WriteAsset("Target.json", R"({"class": "TagConfig"})");
+    world.WriteAsset("Other.json", R"({"class": "TagConfig"})");
+    const auto spawn = [&](std::string_view tags) -> TagComponent& {
+        return world.Spawn(fmt::format(R"({{"components": {{"TagComponent": {{"tags": {}}}}}}})", tags))
+            .RequireComponent<TagComponent>();
+    };
+    // Initialized before the manager's start-up step, which therefore never hears of it.
+    TagComponent& unseen = spawn(R"(["Target", "Other"])");
+    world.Step();
+    StartServices<TagManager>(world);
+    TagComponent& seen = spawn(R"(["Target"])");
+    world.Step();
+
+    unseen.Release();
+    const auto& manager = world.GetContainer().Resolve<ITagManager>();
+    const TaggedComponents& targets = manager.GetObjectsWithTag(Resources::Current().Load<TagConfig>("Target"));
+    EXPECT_TRUE(targets.size() == 1 && targets.Contains(seen));
+    EXPECT_THROW(manager.GetObjectsWithTag(Resources::Current().Load<TagConfig>("Other")), KeyNotFoundException);
 }
 
 } // namespace
