@@ -20,6 +20,7 @@ struct Hud final : UIGroup {};
 
 struct Shop final : Window, IDefaultWindow {
     void Initialize() override {}
+    using Window::Disposable;
 };
 
 struct Help final : Window, IDefaultWindow {

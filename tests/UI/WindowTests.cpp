@@ -71,6 +71,27 @@ TEST_F(WindowTest, DropsCloseRequestsDuringItsDelayInRealTime) {
     EXPECT_FALSE(Manager().IsOpenAny());
 }
 
+TEST_F(WindowTest, ClosesInGameTimeAndTellsOfItOnlyAfterItsOwnSubscriptionsHaveEnded) {
+    Start(FADES);
+    const Ref<Shop> shop = Manager().Open<Shop>();
+    world.RunFor(0.6f);
+    std::vector<std::string> heard;
+    AddListener(shop->ClosedAction(), [&] { heard.emplace_back("filed in the window"); }).AddTo(shop->Disposable());
+    AddListener(shop->ClosedAction(), [&] { heard.emplace_back("elsewhere"); });
+
+    world.SetTimeScale(0);
+    finger.Tap("Close");
+    world.RunFor(2);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->RequireComponent<AlphaGroup>().Alpha(), 1);
+    EXPECT_THAT(heard, IsEmpty());
+
+    world.SetTimeScale(1);
+    world.RunFor(0.6f);
+    EXPECT_FALSE(shop);
+    EXPECT_THAT(heard, ElementsAre("elsewhere"));
+}
+
 TEST_F(WindowTest, APooledWindowComesBackOnTopVisibleAndWorking) {
     Start(POOLED + R"("CloseOthersOnOpen": false,)" + SCALES, R"("CloseOthersOnOpen": false)");
     const Ref<Shop> shop = Manager().Open<Shop>();
