@@ -113,6 +113,23 @@ TEST(ApplicationIdentity, ANewRequestCancelsOnlyTheOneBefore) {
     EXPECT_EQ(second.GetResult().Result(), "abc");
 }
 
+TEST(ApplicationIdentity, TakesAnAnswerThatAnotherThreadGivesWhileTheMainThreadPolls) {
+    TestWorld world;
+    ScriptedBridge& bridge = Script(world, {});
+    const auto request = ApplicationIdentity::RequestAsync({.Timeout = std::chrono::hours(1)});
+    world.Step();
+    ASSERT_FALSE(request.IsCompleted());
+
+    std::thread provider([callback = bridge.callbacks.at(0)] { callback->Invoke("onSuccess", "abc"); });
+    for (int frame = 0; frame < 5'000 && !request.IsCompleted(); ++frame) {
+        world.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    provider.join();
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_EQ(request.GetResult(), IdentityResult("abc"));
+}
+
 TEST(ApplicationIdentity, AnAnswerAfterShutdownIsDropped) {
     TestWorld world;
     ScriptedBridge& bridge = Script(world, {});
