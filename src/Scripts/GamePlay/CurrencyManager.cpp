@@ -17,14 +17,24 @@ void CurrencyManager::Describe(Fields<CurrencyManager>& fields) {
     fields.Inject(&CurrencyManager::_persistentData);
 }
 
+CurrencyManager::PersistentData& CurrencyManager::Wallet() const {
+    PersistentData& wallet = *_persistentData;
+    if (!std::exchange(_isWalletChecked, true) && wallet.GoldCount < 0) {
+        const double saved = std::exchange(wallet.GoldCount, 0);
+        _persistentData.SaveMended(fmt::format("there cannot be {} gold, so the wallet starts at 0 again", saved));
+    }
+    return wallet;
+}
+
 bool CurrencyManager::TryAndChangeGold(double value) {
-    const double total = _persistentData->GoldCount + value;
+    PersistentData& wallet = Wallet();
+    const double total = wallet.GoldCount + value;
     if (!std::isfinite(total) || (value < 0 && total < 0)) {
         return false;
     }
-    _persistentData->GoldCount = total;
+    wallet.GoldCount = total;
     _persistentData.Save();
     OnChangedGoldValue.Invoke(value);
-    OnChangedGoldCount.Invoke(_persistentData->GoldCount);
+    OnChangedGoldCount.Invoke(wallet.GoldCount);
     return true;
 }

@@ -20,7 +20,7 @@ public:
     /// The total after a change.
     DisposableAction<double> OnChangedGoldCount;
 
-    double GetCurrentGoldCount() const { return _persistentData->GoldCount; }
+    double GetCurrentGoldCount() const { return Wallet().GoldCount; }
 
     /// Refuses to pay more than there is, and any change that would not leave a finite total.
     bool TryAndChangeGold(double value);
@@ -30,6 +30,10 @@ public:
     double GetStashRewardGold() { return std::exchange(_stashRewardGold, 0); }
 
 private:
+    /// The saved record, whose gold is never below 0: a file that says otherwise is mended on first use, and kept.
+    PersistentData& Wallet() const;
+
     double _stashRewardGold = 0;
     SavedRecord<PersistentData> _persistentData;
+    mutable bool _isWalletChecked = false;
 };

@@ -21,6 +21,8 @@
 #include "Services/Configs/IConfigProvider.h"
 #include "UI/UIFramework/Windows/IWindowManager.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace {
@@ -63,15 +65,30 @@ void GamePlayManager::Describe(Fields<GamePlayManager>& fields) {
 
 void GamePlayManager::Initialize() {
     _gamePlayConfig = _configProvider->Get<GamePlayConfig>();
-    if (const int saved = CurrentLevel(); saved < 1) {
-        _persistentData->CurrentLevel = 1;
-        _persistentData.SaveMended(fmt::format("there is no level {}, so the game goes on from level 1", saved));
-    }
+    MendSavedRecord();
     _armyUnit = ArmyViewAbility::FindArmyUnit();
     AddListener(ArmyView().OnSpawnedActor, {this, &GamePlayManager::HandleSpawnedActor}).AddTo(_compositeDisposable);
     UploadLevelScene(KEEP_LEVEL);
     Application::Current().FocusChanged.Add({this, &GamePlayManager::HandleApplicationFocus}).Release();
     TrySendBufferLogFinishLevel();
+}
+
+void GamePlayManager::MendSavedRecord() {
+    std::vector<std::string> mends;
+    if (const int saved = CurrentLevel(); saved < 1) {
+        _persistentData->CurrentLevel = 1;
+        mends.push_back(fmt::format("there is no level {}, so the game goes on from level 1", saved));
+    }
+    for (const ActorTypes type : {ActorTypes::Bonko, ActorTypes::Bomb}) {
+        if (int& bought = BuyCountOf(type); bought < 0) {
+            mends.push_back(fmt::format("{} {} fighters cannot have been bought, so the count starts at 0 again",
+                                        bought, EnumName(type)));
+            bought = 0;
+        }
+    }
+    if (!mends.empty()) {
+        _persistentData.SaveMended(fmt::format("{}", fmt::join(mends, "; ")));
+    }
 }
 
 void GamePlayManager::Dispose() {

@@ -66,6 +66,8 @@ public:
     double MaxEarnedGold() const { return _maxEarnedGold; }
 
 private:
+    /// Values that no play can have saved become the nearest that it can, and the file as found is kept.
+    void MendSavedRecord();
     ArmyViewAbility& ArmyView() const;
     ArmyInteractionsAbility& ArmyInteractions() const;
     int& BuyCountOf(ActorTypes actorType) const;

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace Engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::PlayedGame;
@@ -237,6 +238,34 @@ TEST(Saves, ValuesThatTheGameCannotStartOnAreMendedOnceAndTheFileIsKept) {
         EXPECT_THAT(game.Data().Read("Saves/GamePlayManager.json.damaged"), HasSubstr("-3"));
         EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("GamePlayManager"), HasSubstr("ArmyViewAbility")));
     }
+}
+
+TEST(Saves, GoldAndPurchasesBelowZeroAreMendedToZeroOnceAndTheFilesAreKept) {
+    PlayedGame game;
+    game.WriteSave("GamePlayManager",
+                   R"({"CurrentLevel": 0, "TryCount": 1, "BonkoActorBuyCount": -3, "BombActorBuyCount": -5})");
+    game.WriteSave("CurrencyManager", R"({"GoldCount": -500})");
+    const std::string progress = game.Data().Read("Saves/GamePlayManager.json");
+    const std::string wallet = game.Data().Read("Saves/CurrencyManager.json");
+    game.Launch();
+
+    EXPECT_EQ(game.TextOf("MainWindow/GoldCount"), "0");
+    for (const char* cost : {"MainWindow/BuyBonko/Face/Tag/Cost", "MainWindow/BuyBomb/Face/Tag/Cost"}) {
+        EXPECT_EQ(game.TextOf(cost), "1") << cost;
+    }
+    EXPECT_THAT(game.Log().TakeErrors(),
+                testing::UnorderedElementsAre(AllOf(HasSubstr("GamePlayManager"), HasSubstr("no level 0"),
+                                                    HasSubstr("-3 Bonko"), HasSubstr("-5 Bomb")),
+                                              AllOf(HasSubstr("CurrencyManager"), HasSubstr("-500"))));
+    EXPECT_EQ(game.Data().Read("Saves/GamePlayManager.json.damaged"), progress);
+    EXPECT_EQ(game.Data().Read("Saves/CurrencyManager.json.damaged"), wallet);
+
+    game.Launch();
+    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(game.SavedGold(), 0);
+    EXPECT_EQ(game.SavedProgress("BonkoActorBuyCount"), 0);
+    EXPECT_EQ(game.SavedProgress("BombActorBuyCount"), 0);
+    EXPECT_EQ(game.SavedProgress("CurrentLevel"), 1);
 }
 
 TEST(Saves, OneThatCannotBeWrittenBreaksNothingOffAndIsWrittenLater) {
