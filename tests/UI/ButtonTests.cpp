@@ -57,6 +57,31 @@ TEST_F(ButtonTest, AnimatesItsPressAndReleaseOnlyWhileInteractable) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(ButtonTest, TakesNoTapForItsWaitInRealTimeEachTimeItAppears) {
+    auto& offer = Show("Offer", R"({"components": {"RectTransform": {}, "Image": {},
+        "CustomButton": {"ignoresTapsAfterAppearing": 0.5}}})");
+    auto& button = offer.RequireComponent<CustomButton>();
+    int downs = 0;
+    int clicks = 0;
+    AddListener(button.OnDown, [&] { ++downs; });
+    AddListener(button.OnClick, [&] { ++clicks; });
+    world.SetTimeScale(0);
+    for (int appearance = 0; appearance < 2; ++appearance) {
+        offer.SetActive(false);
+        world.Step();
+        offer.SetActive(true);
+        finger.Tap("Offer");
+        world.RunFor(0.3f);
+        // A press that came too early is no click, even when it ends after the wait.
+        finger.Press(CentreOf("Offer"));
+        world.RunFor(0.3f);
+        finger.Release();
+        EXPECT_EQ(std::pair(downs, clicks), std::pair(appearance, appearance));
+        finger.Tap("Offer");
+        EXPECT_EQ(std::pair(downs, clicks), std::pair(appearance + 1, appearance + 1));
+    }
+}
+
 TEST_F(ButtonTest, TriggerInstructionsRunSideBySideAndOnlyWhileEnabled) {
     auto& instruction = Show("Pad", R"({"components": {"RectTransform": {}, "Image": {}, "EventTrigger": {},
         "EventTriggerInstruction": {"instructions": {"keyData": ["PointerDown", "PointerUp"], "valueData": [

@@ -13,6 +13,7 @@
 #include "Scripts/UI/Windows/ResultWindow.h"
 #include "Scripts/Utility/IntToStringExtencion.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
+#include "Services/Ads/IAdManager.h"
 #include "Services/Initilization/IInitializable.h"
 #include "Support/Game/PlayedGame.h"
 
@@ -212,6 +213,30 @@ TEST(StartUp, TheAdServiceLearnsTheConsentAnswerOfThisRunAnEarlierOneAndTheSetti
     game.Tap("TermsWindow/Panel/Accept");
     game.Tap("SettingsWindow/Privacy");
     game.WaitFor("ConsentDialog/Panel/Accept");
+}
+
+/// Waits until a rewarded ad is ready, and has the main window look at its offers again.
+void AwaitRewardedAd(PlayedGame& game) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.Resolve<Trelvik::Ads::IAdManager>().IsRewardedReady(); }));
+    game.Resolve<CurrencyManager>().TryAndChangeGold(0);
+}
+
+TEST(MainWindow, QuickTapsOnABuyButtonBuyWhatTheGoldPaysForAndOpenNoAd) {
+    PlayedGame game;
+    game.WriteProgress(2, 200);
+    game.Launch();
+    AwaitRewardedAd(game);
+    game.WaitFor("MainWindow/BuyBonko");
+    const Vec2 button = Testing::CentreOf("MainWindow/BuyBonko");
+    for (int tap = 0; tap < 5; ++tap) {
+        game.Hand.Tap(button);
+        game.Step(6);
+    }
+    EXPECT_EQ(game.SavedProgress("BonkoActorBuyCount"), 3);
+    EXPECT_EQ(FindObject("RewardedAd"), nullptr);
+
+    game.Tap("MainWindow/RewardBonko");
+    EXPECT_NE(FindObject("RewardedAd"), nullptr);
 }
 
 TEST(ResultWindow, TheBoundariesOfTheRouletteBelongToTheHigherMultiplier) {

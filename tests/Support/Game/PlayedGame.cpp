@@ -7,6 +7,7 @@
 #include "Scripts/Actors/Fighters.h"
 #include "Scripts/Bootstrap/Launch.h"
 #include "Sdk/Analytics/EventJournal.h"
+#include "UI/UIFramework/Components/CustomButton.h"
 
 #include <sstream>
 
@@ -63,7 +64,11 @@ void PlayedGame::Launch() {
 
 bool PlayedGame::CanTap(std::string_view path) {
     const SceneObject* object = FindObject(path);
-    return object && object->RequireComponent<Widget>().GroupsAreInteractable();
+    if (!object || !object->RequireComponent<Widget>().GroupsAreInteractable()) {
+        return false;
+    }
+    const auto* button = object->GetComponent<Trelvik::UIFramework::Components::CustomButton>();
+    return !button || !button->IsAppearing();
 }
 
 void PlayedGame::WaitFor(std::string_view path, float seconds) {

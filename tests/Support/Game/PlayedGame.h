@@ -36,7 +36,7 @@ public:
         return Resolve<IWindowManager>().IsOpen<Window>();
     }
 
-    /// Whether the widget is there, and its window is not animating.
+    /// Whether the widget is there, its window is not animating, and a button is not just appearing.
     static bool CanTap(std::string_view path);
     void WaitFor(std::string_view path, float seconds = 10);
     /// Waits for the widget first.

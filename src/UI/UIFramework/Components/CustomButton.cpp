@@ -1,5 +1,7 @@
 #include "UI/UIFramework/Components/CustomButton.h"
 
+#include "Engine/Core/Time.h"
+
 namespace Trelvik::UIFramework::Components {
 
 using namespace Engine;
@@ -8,6 +10,7 @@ REGISTER_TYPE(CustomButton, Widget);
 
 void CustomButton::Describe(Fields<CustomButton>& fields) {
     fields.Add("interactable", &CustomButton::interactable);
+    fields.Add("ignoresTapsAfterAppearing", &CustomButton::ignoresTapsAfterAppearing);
     fields.Add("DownAnimation", &CustomButton::DownAnimation);
     fields.Add("UpAnimation", &CustomButton::UpAnimation);
     fields.Add("ClickInstructions", &CustomButton::ClickInstructions);
@@ -20,13 +23,21 @@ void CustomButton::SetInteractable(bool value) {
     OnInteractableChanged.Invoke(value);
 }
 
+bool CustomButton::IsAppearing() const {
+    return Time::Now(Clock::Unscaled) - _appearedAt < ignoresTapsAfterAppearing;
+}
+
 void CustomButton::OnCreate() {
     DownAnimation.Initialize();
     UpAnimation.Initialize();
 }
 
+void CustomButton::OnEnable() {
+    _appearedAt = Time::Now(Clock::Unscaled);
+}
+
 void CustomButton::OnPointerDown(PointerEvent& event) {
-    if (!GroupsAreInteractable()) {
+    if (!GroupsAreInteractable() || IsAppearing()) {
         _lockedPresses.Add(event.pointer);
         return;
     }
@@ -46,7 +57,7 @@ void CustomButton::OnPointerUp(PointerEvent& event) {
 
 void CustomButton::OnPointerClick(PointerEvent& event) {
     const bool pressedWhileLocked = _lockedPresses.Remove(event.pointer);
-    if (!interactable || pressedWhileLocked || !GroupsAreInteractable()) {
+    if (!interactable || pressedWhileLocked || !GroupsAreInteractable() || IsAppearing()) {
         return;
     }
     if (!ClickInstructions.empty()) {

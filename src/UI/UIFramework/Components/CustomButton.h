@@ -10,7 +10,8 @@
 namespace Trelvik::UIFramework::Components {
 
 /// The button of the game's windows, with its animations and click instructions as data. It takes no press and no
-/// click while an alpha group above it is not interactable, as when its window is opening or closing.
+/// click while an alpha group above it is not interactable, as when its window is opening or closing, nor in the
+/// moments after it appears where it is told to wait.
 class CustomButton final : public Engine::Widget,
                            public Engine::IPointerDownHandler,
                            public Engine::IPointerUpHandler,
@@ -21,6 +22,8 @@ public:
     /// It only gates the events; the button looks the same either way.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
+    /// Whether it is still in the moments after it appeared in which it ignores taps.
+    bool IsAppearing() const;
 
     DisposableActions::DisposableAction<> OnDown;
     DisposableActions::DisposableAction<> OnUp;
@@ -31,6 +34,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override { StopAnimation(); }
     void OnPointerDown(Engine::PointerEvent& event) override;
     void OnPointerUp(Engine::PointerEvent& event) override;
@@ -42,6 +46,9 @@ private:
     using Sequence = YieldInstructions::Composite::SequenceYieldInstructionData;
 
     bool interactable = true;
+    /// Seconds of real time after it appears in which it ignores taps. A button that takes the place of another
+    /// under the finger waits, so that quick taps meant for the one before do not land on it.
+    float ignoresTapsAfterAppearing = 0;
     Animation::ScriptableAnimation DownAnimation;
     Animation::ScriptableAnimation UpAnimation;
     YieldInstructions::InstructionArray ClickInstructions;
@@ -49,6 +56,7 @@ private:
     std::shared_ptr<YieldInstructions::IYieldInstructionLauncher> _launcher;
     std::shared_ptr<Sequence> _sequence = std::make_shared<Sequence>();
     Animation::ScriptableAnimation* _lastAnimation = nullptr;
+    double _appearedAt = 0;
     /// The pointers whose press came while it was locked, each of which it ignores until that press is over.
     Engine::OrderedSet<Engine::PointerId> _lockedPresses;
 };
