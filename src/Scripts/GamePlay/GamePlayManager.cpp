@@ -152,6 +152,10 @@ double GamePlayManager::GetCostBuyActor(ActorTypes actorType) const {
     return number < 5 ? cost : std::pow(cost, static_cast<double>(1.2f));
 }
 
+int GamePlayManager::FreeOwnCellCount() const {
+    return ArmyView().UnlockedCellCount(ActorSideTypes::Own);
+}
+
 bool GamePlayManager::TryBuySpawnDefaultActor(ActorTypes actorType, bool isReward) {
     if (!ArmyView().HasUnlockedCell(ActorSideTypes::Own) ||
         (!isReward && !_currencyManager->TryAndChangeGold(-GetCostBuyActor(actorType)))) {

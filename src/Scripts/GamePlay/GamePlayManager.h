@@ -57,6 +57,8 @@ public:
     bool TryBuySpawnDefaultBombActor(bool isReward) { return TryBuySpawnDefaultActor(ActorTypes::Bomb, isReward); }
     bool TryBuySpawnDefaultActor(ActorTypes actorType, bool isReward);
     double GetCostBuyActor(ActorTypes actorType) const;
+    /// The own cells that a bought fighter could go to now.
+    int FreeOwnCellCount() const;
 
     int CurrentLevel() const { return _persistentData->CurrentLevel; }
     int LoseStrick() const { return _persistentData->LoseStrick; }

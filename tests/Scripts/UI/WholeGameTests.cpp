@@ -239,6 +239,28 @@ TEST(MainWindow, QuickTapsOnABuyButtonBuyWhatTheGoldPaysForAndOpenNoAd) {
     EXPECT_NE(FindObject("RewardedAd"), nullptr);
 }
 
+TEST(MainWindow, TheAdOfferPromisesTheFightersThatTheRewardWouldPlaceNow) {
+    PlayedGame game;
+    std::vector<ActorInfo> army;
+    for (int cell = 0; cell < 14; ++cell) {
+        army.emplace_back(cell < 2 ? Bonko : Bomb, cell, cell < 2 ? 1 : 2 + cell % 10);
+    }
+    game.WriteArmy(army);
+    game.WriteProgress(2);
+    game.WriteSave("ArmyInteractionsAbility", R"({"MaxLevelBombActor": 20, "MaxLevelBonkoActor": 20})");
+    game.Launch();
+    AwaitRewardedAd(game);
+    EXPECT_EQ(game.TextOf("MainWindow/RewardBonko/Count/Label"), "+1");
+    EXPECT_EQ(game.TextOf("MainWindow/RewardBomb/Count/Label"), "+1");
+
+    game.Drag(0, 1);
+    EXPECT_EQ(game.TextOf("MainWindow/RewardBonko/Count/Label"), "+2");
+    game.Tap("MainWindow/RewardBonko");
+    game.WatchAd();
+    EXPECT_EQ(game.SavedArmy().size(), 15);
+    EXPECT_EQ(FindObject("MainWindow/BuyButtons"), nullptr);
+}
+
 TEST(ResultWindow, TheBoundariesOfTheRouletteBelongToTheHigherMultiplier) {
     for (const auto& [x, multiplier] : {std::pair(-80.0f, 2), {75.01f, 2}, {75, 4}, {50, 4}, {-17, 5}, {10, 5}}) {
         EXPECT_EQ(static_cast<int>(ResultWindow::MultiplierAt(x)), multiplier) << x;

@@ -41,6 +41,7 @@ public:
     Ref<GameUnit> TrySpawnActorInRandomCell(ActorSideTypes side, ActorTypes actorType, int level);
 
     bool HasUnlockedCell(ActorSideTypes side) const { return !UnlockedCells(side).empty(); }
+    int UnlockedCellCount(ActorSideTypes side) const { return static_cast<int>(UnlockedCells(side).size()); }
     Ref<Cell> GetRandomUnlockedCell(ActorSideTypes side) const;
     const std::vector<Ref<Cell>>& Cells(ActorSideTypes side) const;
 

@@ -17,6 +17,12 @@
 using namespace Engine;
 using IntToStringExtencion::FormatBigNumber;
 
+namespace {
+
+constexpr int FIGHTERS_PER_REWARD = 2;
+
+} // namespace
+
 REGISTER_TYPE(MainWindow, SubscribingWindow);
 
 void MainWindow::Describe(Fields<MainWindow>& fields) {
@@ -33,6 +39,8 @@ void MainWindow::Describe(Fields<MainWindow>& fields) {
     fields.Add("buyButtons", &MainWindow::buyButtons);
     fields.Add("buyBombGoldCost", &MainWindow::buyBombGoldCost);
     fields.Add("buyBonkoGoldCost", &MainWindow::buyBonkoGoldCost);
+    fields.Add("rewardBombCount", &MainWindow::rewardBombCount);
+    fields.Add("rewardBonkoCount", &MainWindow::rewardBonkoCount);
     fields.Add("currentLevel", &MainWindow::currentLevel);
     fields.Add("goldCount", &MainWindow::goldCount);
     fields.Add("notEnoughGoldColor", &MainWindow::notEnoughGoldColor);
@@ -59,6 +67,7 @@ void MainWindow::Initialize() {
 
     DisplayCurrentLevel();
     RefreshViewBuyButtons();
+    DisplayRewardCounts();
     const double reward = _currencyManager->GetStashRewardGold();
     DisplayGoldCount(_currencyManager->GetCurrentGoldCount() - reward);
     GetStashGoldSpawnedParticle(reward);
@@ -80,6 +89,7 @@ void MainWindow::HandleChangedGold(double value) {
 
 void MainWindow::HandleOnBuyStateReady(bool value) {
     buyButtons->SetActive(value);
+    DisplayRewardCounts();
 }
 
 void MainWindow::Buy(ActorTypes type) {
@@ -99,9 +109,11 @@ void MainWindow::HandleRewardBombButtonClick() {
 }
 
 void MainWindow::CompleteReward(ActorTypes type) {
-    const bool placedFirst = _gamePlayManager->TryBuySpawnDefaultActor(type, true);
-    const bool placedSecond = _gamePlayManager->TryBuySpawnDefaultActor(type, true);
-    if (placedFirst || placedSecond) {
+    bool placed = false;
+    for (int fighter = 0; fighter < FIGHTERS_PER_REWARD; ++fighter) {
+        placed = _gamePlayManager->TryBuySpawnDefaultActor(type, true) || placed;
+    }
+    if (placed) {
         _audioManager->PlayOnce(buySound);
     }
     EndRewardOffer(type);
@@ -141,6 +153,12 @@ void MainWindow::DisplayBuyBombGoldCost() {
     const bool showReward = DisplayCost(ActorTypes::Bomb, *buyBombGoldCost, _isShowRewardBomb);
     rewardBombButton->GetSceneObject().SetActive(showReward);
     buyBombButton->GetSceneObject().SetActive(!showReward);
+}
+
+void MainWindow::DisplayRewardCounts() {
+    const std::string badge = fmt::format("+{}", std::min(FIGHTERS_PER_REWARD, _gamePlayManager->FreeOwnCellCount()));
+    rewardBonkoCount->SetText(badge);
+    rewardBombCount->SetText(badge);
 }
 
 bool MainWindow::DisplayCost(ActorTypes type, Text& label, bool wasRewardOffered) const {

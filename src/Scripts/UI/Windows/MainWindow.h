@@ -44,6 +44,8 @@ private:
     void RefreshViewBuyButtons();
     void DisplayBuyBonkoGoldCost();
     void DisplayBuyBombGoldCost();
+    /// The offers' badges: the fighters that a reward would place now.
+    void DisplayRewardCounts();
     /// Returns whether the fighter is on offer for an ad instead.
     bool DisplayCost(ActorTypes type, Engine::Text& label, bool wasRewardOffered) const;
 
@@ -59,6 +61,7 @@ private:
     Ref<CustomButton> buyBombButton, rewardBombButton, buyBonkoButton, rewardBonkoButton;
     Ref<Engine::SceneObject> buyButtons;
     Ref<Engine::Text> buyBombGoldCost, buyBonkoGoldCost, currentLevel, goldCount;
+    Ref<Engine::Text> rewardBombCount, rewardBonkoCount;
     Engine::Color notEnoughGoldColor, enoughGoldColor;
     Ref<Engine::SceneObject> goldIcon;
     Ref<ParticleConfig> goldSpawnedParticle;
