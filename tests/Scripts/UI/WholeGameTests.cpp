@@ -16,6 +16,7 @@
 #include "Services/Ads/IAdManager.h"
 #include "Services/Initilization/IInitializable.h"
 #include "Support/Game/PlayedGame.h"
+#include "UI/UIFramework/Components/CustomButton.h"
 
 #include <gmock/gmock.h>
 
@@ -392,6 +393,21 @@ TEST(Settings, TheAudioSwitchSilencesTheGameAndLasts) {
     game.Launch();
     EXPECT_EQ(volumeOfAPurchase(), 0);
     EXPECT_EQ(game.SavedArmy().size(), 4);
+}
+
+TEST(Settings, ThePrivacyButtonWorksAgainAfterTheConsentDialogFailedToOpen) {
+    PlayedGame game;
+    game.Launch();
+    game.WriteAsset("Sdk/ConsentDialog.json", R"({"components": {"NoSuchComponent": {}}})");
+    game.Launch();
+    game.Tap("MainWindow/Settings");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game.Tap("SettingsWindow/Privacy");
+        game.Step();
+        EXPECT_THAT(game.Log().TakeExceptions(), ElementsAre(HasSubstr("NoSuchComponent"))) << attempt;
+        EXPECT_TRUE(Testing::GetComponent<Trelvik::UIFramework::Components::CustomButton>("SettingsWindow/Privacy")
+                        .Interactable());
+    }
 }
 
 TEST(MusicController, NeverPlaysTwiceAndCanAlwaysBeStopped) {

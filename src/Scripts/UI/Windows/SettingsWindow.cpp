@@ -39,7 +39,13 @@ void SettingsWindow::HandleEnableAudioButtonClick() {
 
 Task<> SettingsWindow::HandlePrivacyButtonClick() {
     privacyButton->SetInteractable(false);
-    co_await UserConsentManager::Instance().ShowCmpFromSettings();
+    // The failure still reaches the log, but the player can try again.
+    try {
+        co_await UserConsentManager::Instance().ShowCmpFromSettings();
+    } catch (...) {
+        privacyButton->SetInteractable(true);
+        throw;
+    }
     privacyButton->SetInteractable(true);
 }
 
