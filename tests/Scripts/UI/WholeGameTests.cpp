@@ -330,6 +330,37 @@ TEST(ResultWindow, WithoutAnAdThereIsNoRouletteAndAFailedOneSaysWhy) {
     game.Continue();
 }
 
+TEST(ResultWindow, ShowsThePaidGoldAsTheTotalAndTheBattlesGoldAsANoteWhereTheLevelsRewardReplacesIt) {
+    struct Case {
+        ResultWindow::Payload payload;
+        const char *paidRow, *hiddenRow, *amount, *shown, *note;
+    };
+    const Case cases[] = {
+        {{.IsWinner = true, .TotalDamagePrecent = 1, .EarnedGold = 1073, .LevelRewardGold = 10730},
+         "Completed",
+         "Earned",
+         "LevelReward",
+         "10.73k",
+         "1.07k"},
+        {{.TotalDamagePrecent = 0.29f, .EarnedGold = 920}, "Earned", "Completed", "EarnedGold", "+920", nullptr},
+    };
+    for (const auto& [payload, paidRow, hiddenRow, amount, shown, note] : cases) {
+        PlayedGame game;
+        game.WriteProgress(4);
+        game.Launch();
+        ShowResult(game, payload);
+        game.Step();
+        const auto inWindow = [](std::string_view path) { return fmt::format("ResultWindow/{}", path); };
+        EXPECT_NE(FindObject(inWindow(paidRow)), nullptr) << paidRow;
+        EXPECT_EQ(FindObject(inWindow(hiddenRow)), nullptr) << hiddenRow;
+        EXPECT_EQ(game.TextOf(inWindow(amount)), shown);
+        EXPECT_EQ(game.SavedGold(), std::max(payload.LevelRewardGold, payload.EarnedGold));
+        if (note) {
+            EXPECT_EQ(game.TextOf("ResultWindow/Completed/Note/BattleGold"), note);
+        }
+    }
+}
+
 TEST(NewWumbletWindow, ClosedBeforeItsCardShowsItPlaysNoSound) {
     for (const bool closedEarly : {false, true}) {
         PlayedGame game;

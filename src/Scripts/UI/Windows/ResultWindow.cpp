@@ -37,6 +37,8 @@ void ResultWindow::Describe(Fields<ResultWindow>& fields) {
     fields.Add("claimArrowImage", &ResultWindow::claimArrowImage);
     fields.Add("totalDamageInfo", &ResultWindow::totalDamageInfo);
     fields.Add("earnedGoldInfo", &ResultWindow::earnedGoldInfo);
+    fields.Add("earnedGoldPanel", &ResultWindow::earnedGoldPanel);
+    fields.Add("battleGoldNote", &ResultWindow::battleGoldNote);
     fields.Add("levelCompletedInfo", &ResultWindow::levelCompletedInfo);
     fields.Add("currentClaimGold", &ResultWindow::currentClaimGold);
     fields.Add("claimMultiplayer", &ResultWindow::claimMultiplayer);
@@ -70,12 +72,15 @@ void ResultWindow::InitView(const Payload& payload) {
     _isWinner = payload.IsWinner;
     winResult->SetActive(_isWinner);
     loseResult->SetActive(!_isWinner);
-    levelCompletedPanel->SetActive(_isWinner && payload.LevelRewardGold > 0);
+    const bool paysLevelReward = _isWinner && payload.LevelRewardGold > 0;
+    levelCompletedPanel->SetActive(paysLevelReward);
+    earnedGoldPanel->SetActive(!paysLevelReward);
     progressBar->SetColor(_isWinner ? winProgressBarColor : loseProgressBarColor);
     progressBar->SetFillAmount(payload.TotalDamagePrecent);
     totalDamageInfo->SetText(
         fmt::format("{0}%", std::nearbyint(static_cast<double>(payload.TotalDamagePrecent) * 100)));
     earnedGoldInfo->SetText("+" + FormatBigNumber(payload.EarnedGold));
+    battleGoldNote->SetText(FormatBigNumber(payload.EarnedGold));
     levelCompletedInfo->SetText(FormatBigNumber(payload.LevelRewardGold));
 
     WhenClicked(claimButton, {this, &ResultWindow::HandleClickClaimButton});

@@ -58,6 +58,9 @@ private:
     float claimArrowDurrationLoop = 1.5f;
     float delayToExitResultWindowAfterClaim = 1;
     Ref<Engine::SceneObject> winResult, loseResult, levelCompletedPanel, claimPanel;
+    /// The battle's gold as the amount paid, and as a note beside the level's reward that is paid in its place.
+    Ref<Engine::SceneObject> earnedGoldPanel;
+    Ref<Engine::Text> battleGoldNote;
     Ref<Engine::Image> progressBar, claimArrowImage;
     Ref<Engine::Text> totalDamageInfo, earnedGoldInfo, levelCompletedInfo, currentClaimGold, claimMultiplayer;
     Engine::Color winProgressBarColor, loseProgressBarColor, claimX2Color, claimX4Color, claimX5Color;
