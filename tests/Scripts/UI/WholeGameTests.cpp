@@ -361,6 +361,33 @@ TEST(ResultWindow, ShowsThePaidGoldAsTheTotalAndTheBattlesGoldAsANoteWhereTheLev
     }
 }
 
+TEST(ResultWindow, WithoutTheRouletteTheContinueButtonMovesUpIntoItsPlace) {
+    PlayedGame game;
+    game.Launch();
+    AwaitRewardedAd(game);
+    ShowResult(game, {.EarnedGold = 10});
+    game.WaitFor("ResultWindow/Continue");
+    const float claimHeight = Testing::CentreOf("ResultWindow/Claim").y;
+    const float summaryHeight = Testing::CentreOf("ResultWindow/Summary").y;
+    const auto expectContinueBetween = [&](const char* when) {
+        const float continueHeight = Testing::CentreOf("ResultWindow/Continue").y;
+        EXPECT_GT(continueHeight, claimHeight) << when;
+        EXPECT_LT(continueHeight, summaryHeight) << when;
+    };
+    EXPECT_LT(Testing::CentreOf("ResultWindow/Continue").y, claimHeight);
+
+    game.Tap("ResultWindow/Claim");
+    game.Tap("RewardedAd/Skip");
+    game.Step();
+    expectContinueBetween("after a skipped ad");
+
+    game.Continue();
+    game.Resolve<Sdk::IAdMediationSdk>().Load(Sdk::AdFormat::Rewarded, "");
+    game.Resolve<IWindowManager>().Open<ResultWindow>(ResultWindow::Payload{.EarnedGold = 10});
+    game.WaitFor("ResultWindow/Continue");
+    expectContinueBetween("with no ad");
+}
+
 TEST(NewWumbletWindow, ClosedBeforeItsCardShowsItPlaysNoSound) {
     for (const bool closedEarly : {false, true}) {
         PlayedGame game;
