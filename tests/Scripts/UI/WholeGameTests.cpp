@@ -3,6 +3,7 @@
 #include "Engine/Core/Preferences.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Tweens/Tweens.h"
 #include "Engine/Widgets/AlphaGroup.h"
 #include "Engine/Widgets/Text.h"
 #include "Scripts/Audio/MusicController.h"
@@ -260,6 +261,61 @@ TEST(MainWindow, TheAdOfferPromisesTheFightersThatTheRewardWouldPlaceNow) {
     game.WatchAd();
     EXPECT_EQ(game.SavedArmy().size(), 15);
     EXPECT_EQ(FindObject("MainWindow/BuyButtons"), nullptr);
+}
+
+TEST(MainWindow, AnAdOfferThatWasSkippedOrFailedGivesWayToTheBuyButtonForTheWindowsLife) {
+    for (const bool fails : {false, true}) {
+        PlayedGame game;
+        game.WriteProgress(2);
+        game.Launch();
+        AwaitRewardedAd(game);
+        if (fails) {
+            game.Resolve<Sdk::IAdMediationSdk>().Load(Sdk::AdFormat::Rewarded, "");
+        }
+        game.Tap("MainWindow/RewardBonko");
+        if (!fails) {
+            game.Tap("RewardedAd/Skip");
+        }
+        const SceneObject* message = FindObject("MessagePopup");
+        EXPECT_EQ(message ? message->GetComponentInChildren<Text>()->GetText() : "", fails ? "No Ad Available" : "");
+
+        AwaitRewardedAd(game);
+        EXPECT_NE(FindObject("MainWindow/BuyBonko"), nullptr) << fails;
+        EXPECT_EQ(FindObject("MainWindow/RewardBonko"), nullptr) << fails;
+        EXPECT_NE(FindObject("MainWindow/RewardBomb"), nullptr) << fails;
+        EXPECT_EQ(game.SavedArmy().size(), 1) << fails;
+    }
+}
+
+TEST(MainWindow, AGoldChangeDuringAShakeShowsAtOnceAndStartsNoSecondShake) {
+    PlayedGame game;
+    game.WriteProgress(2, 5);
+    game.Launch();
+    game.RunFor(0.5f);
+    const Transform& icon = Testing::GetObject("MainWindow/GoldIcon").GetTransform();
+    auto& wallet = game.Resolve<CurrencyManager>();
+    wallet.TryAndChangeGold(1);
+    game.Step();
+    wallet.TryAndChangeGold(1);
+    EXPECT_EQ(game.TextOf("MainWindow/GoldCount"), "7");
+    EXPECT_EQ(Tweens::Of(icon).size(), 1);
+
+    game.RunFor(0.2f);
+    EXPECT_TRUE(Tweens::Of(icon).empty());
+    EXPECT_EQ(icon.LocalScale(), Vec3(1));
+}
+
+TEST(MainWindow, LetsCoinsFlyIntoTheCounterOnlyForAStashedReward) {
+    PlayedGame game;
+    game.WriteProgress(1, 30);
+    game.Launch();
+    const auto flying = [] { return Testing::GetObject("MainWindow/Coins").GetTransform().Children().size(); };
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(game.TextOf("MainWindow/GoldCount"), "30");
+
+    game.Fight();
+    game.Continue();
+    EXPECT_GT(flying(), 0);
 }
 
 TEST(ResultWindow, TheBoundariesOfTheRouletteBelongToTheHigherMultiplier) {
