@@ -317,6 +317,24 @@ TEST_F(FightTest, PaysTheLevelsRewardForAWinFromLevelFourAndElseAShareOfItsGold)
     EXPECT_THAT(game.Events("level_finish").back(), HasSubstr(R"("progress":28)"));
 }
 
+TEST_F(FightTest, TheResultWindowOpensHalfARealSecondAfterTheLastBlowAtAnyTimeScale) {
+    game.Launch();
+    for (const float scale : {0.0f, 4.0f}) {
+        game.Tap("MainWindow/Start");
+        game.Step();
+        game.SetTimeScale(scale);
+        for (const auto& enemy : game.FightersOf(Enemy)) {
+            enemy->TakeDamage(1e9);
+        }
+        game.RunFor(0.45f);
+        EXPECT_FALSE(game.IsOpen<ResultWindow>()) << scale;
+        game.RunFor(0.1f);
+        EXPECT_TRUE(game.IsOpen<ResultWindow>()) << scale;
+        game.SetTimeScale(1);
+        game.Continue();
+    }
+}
+
 TEST_F(FightTest, AnUploadAbandonsAFightAtAnyMomentBeforeItsResult) {
     game.Launch();
     for (const int frames : {0, 1, 60, -1}) {
