@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <thread>
 
 namespace Engine {
@@ -85,12 +87,17 @@ TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
     }
     const auto main = std::this_thread::get_id();
     std::vector<std::thread::id> threads(pictures.size());
+    std::array<std::atomic<int>, 7> rasterisations{};
     const auto request = [&](Atlas& atlas, int step) -> const Atlas::Entry& {
         const int source = step % 7;
         if (source == 6) {
-            return atlas.Get({Atlas::Key::Kind::Glyph, source}, [] { return Filled({30, 20}, 99); });
+            return atlas.Get({Atlas::Key::Kind::Glyph, source}, [&] {
+                ++rasterisations[source];
+                return Filled({30, 20}, 99);
+            });
         }
         return atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, source, 0, 30 + 50 * source}, [&, source] {
+            ++rasterisations[source];
             threads[source] = std::this_thread::get_id();
             return pictures[source].Rasterise(30 + 50 * source);
         });
@@ -105,6 +112,9 @@ TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
     ASSERT_TRUE(gathered.AddGathered());
     EXPECT_FALSE(gathered.AddGathered());
     EXPECT_EQ(std::ranges::count(threads, main), 0) << "pictures are rasterised beside the main thread";
+    for (const auto& count : rasterisations) {
+        EXPECT_EQ(count, 1) << "a bitmap asked for twice while gathering is made once";
+    }
 
     for (int step = 0; step < 14; ++step) {
         const Atlas::Entry& expected = request(oneByOne, step);

@@ -25,7 +25,7 @@ const Atlas::Entry& Atlas::GetOnAnyThread(const Key& key, std::function<Bitmap()
     if (!_isGathering || _entries.contains(key)) {
         return Get(key, rasterise);
     }
-    return Gather(key, std::async(std::launch::async, std::move(rasterise)));
+    return Gather(key, [&]() -> Pending { return std::async(std::launch::async, std::move(rasterise)); });
 }
 
 void Atlas::BeginGathering() {
@@ -48,12 +48,10 @@ bool Atlas::AddGathered() {
     return !std::exchange(_gathered, {}).empty();
 }
 
-const Atlas::Entry& Atlas::Gather(const Key& key, std::variant<Bitmap, std::future<Bitmap>> bitmap) {
-    static const Entry EMPTY;
-    if (std::ranges::find(_gathered, key, &decltype(_gathered)::value_type::first) == _gathered.end()) {
-        _gathered.emplace_back(key, std::move(bitmap));
-    }
-    return EMPTY;
+const Atlas::Entry Atlas::NOT_YET;
+
+bool Atlas::IsGathered(const Key& key) const {
+    return std::ranges::find(_gathered, key, &decltype(_gathered)::value_type::first) != _gathered.end();
 }
 
 void Atlas::EndFrame() {

@@ -54,7 +54,7 @@ public:
         if (found != _entries.end()) {
             return found->second;
         }
-        return _isGathering ? Gather(key, rasterise()) : Add(key, rasterise());
+        return _isGathering ? Gather(key, [&]() -> Pending { return rasterise(); }) : Add(key, rasterise());
     }
 
     /// The same, for a rasterisation that may run on another thread. While gathering, it does; `rasterise` must
@@ -99,15 +99,26 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    using Pending = std::variant<Bitmap, std::future<Bitmap>>;
+
     const Entry& Add(const Key& key, const Bitmap& bitmap);
-    const Entry& Gather(const Key& key, std::variant<Bitmap, std::future<Bitmap>> bitmap);
+    /// Notes a missing bitmap and gives the empty entry. A key asked for again is made only once.
+    template <class Make>
+    const Entry& Gather(const Key& key, Make&& make) {
+        if (!IsGathered(key)) {
+            _gathered.emplace_back(key, make());
+        }
+        return NOT_YET;
+    }
+    bool IsGathered(const Key& key) const;
     std::pair<int, IntVec2> Allocate(IntVec2 size);
     int AddPage(IntVec2 size);
 
     std::vector<PageData> _pages;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     bool _isGathering = false;
-    std::vector<std::pair<Key, std::variant<Bitmap, std::future<Bitmap>>>> _gathered;
+    std::vector<std::pair<Key, Pending>> _gathered;
+    static const Entry NOT_YET;
 };
 
 } // namespace Engine
