@@ -15,8 +15,16 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ff
 add_link_options(-fuse-ld=lld)
 add_compile_definitions(WUMBLETS_DEVELOPMENT=$<BOOL:${WUMBLETS_DEVELOPMENT}>)
 
+set(WUMBLETS_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize= takes them")
 if(WUMBLETS_DEVELOPMENT)
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    if(NOT WUMBLETS_SANITIZE)
+        set(WUMBLETS_SANITIZE address,undefined)
+    endif()
+    # The standard library checks its containers' indices and preconditions.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+if(WUMBLETS_SANITIZE)
+    set(sanitizers -fsanitize=${WUMBLETS_SANITIZE} -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
 endif()
