@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Type.h"
 
 namespace Trelvik::SaveProgress {
@@ -9,6 +10,9 @@ namespace Trelvik::SaveProgress {
 class IProgressManager {
 public:
     virtual ~IProgressManager() = default;
+
+    /// Raised after each write that fails, which has been logged by then. The record is still in memory.
+    Engine::Signal<> SaveFailed;
 
     /// Whether this run found no earlier one's saves.
     virtual bool FirstLaunch() const = 0;

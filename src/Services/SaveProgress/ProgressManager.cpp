@@ -44,7 +44,17 @@ void ProgressManager::Save(const std::string& key) {
     if (!HasKey(key)) {
         Log::Error("Save data has not key {}, use set for apply new data", key);
     } else if (_isSavesEnabled) {
+        Write(key);
+    }
+}
+
+void ProgressManager::Write(const std::string& key) {
+    try {
         _progressContainer->Save(key, _data.At(key));
+    } catch (const IOException& failure) {
+        // The record stays in memory, and the next save of it that can be written brings the file up to date.
+        Log::Error("The progress of {} is not saved: {}", key, failure.what());
+        SaveFailed.Invoke();
     }
 }
 

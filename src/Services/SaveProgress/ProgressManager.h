@@ -42,6 +42,8 @@ private:
     Engine::AnyObject Find(const std::string& key, const Engine::Type& type) override;
     /// Tries every key, then throws the first failure.
     void Save();
+    /// A write that fails is logged and raises `SaveFailed`; the old file stays as it was.
+    void Write(const std::string& key);
 
     Engine::OrderedMap<std::string, Engine::AnyObject> _data;
     bool _isSavesEnabled = true;

@@ -275,7 +275,7 @@ TEST(Saves, OneThatCannotBeWrittenBreaksNothingOffAndIsWrittenLater) {
     const std::filesystem::path obstacle = game.Data().Path() / "Saves/CurrencyManager.json.tmp";
     std::filesystem::create_directory(obstacle);
     game.Tap("MainWindow/BuyBonko");
-    EXPECT_THAT(game.Log().TakeExceptions(), ElementsAre(HasSubstr("IOException")));
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("CurrencyManager.json")));
     EXPECT_EQ(game.SavedArmy().size(), 2);
     EXPECT_EQ(game.SavedGold(), 100);
 

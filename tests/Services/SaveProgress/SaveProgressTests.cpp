@@ -210,7 +210,8 @@ TEST_F(SaveProgressTest, PauseAndQuitWriteEveryRecordThatCanBeWritten) {
         }
         level == 2 ? world.App().SetPaused(true) : world.Quit();
         EXPECT_THAT((std::array{StoredLevel("A"), StoredLevel("B"), StoredLevel("C")}), ElementsAre(1, 1, level));
-        EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(AllOf(HasSubstr("IOException"), HasSubstr("A.json"))));
+        EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("A.json")));
+        EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(HasSubstr("cannot hold the number inf")));
     }
 }
 
@@ -223,15 +224,37 @@ TEST_F(SaveProgressTest, AFullDiskLeavesTheOldRecord) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            saves->Save("Camp");
-        } catch (const IOException&) {
-            _exit(0);
-        }
+        int failures = 0;
+        const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
+        saves->Save("Camp");
+        const auto errors = world.Log().TakeErrors();
+        _exit(failures == 1 && errors.size() == 1 && errors[0].find("Camp.json") != std::string::npos ? 0 : 1);
     };
     EXPECT_EXIT(fillDiskAndSave(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(File("Camp.json"), before);
     EXPECT_FALSE(HasFile("Camp.json.tmp"));
+}
+
+TEST_F(SaveProgressTest, AWriteThatFailsIsOneErrorAndTheNextOneThatWorksWritesTheWholeRecord) {
+    const auto camp = saves->Get<Camp>("Camp");
+    int failures = 0;
+    const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
+    world.Data().Write("Saves/Camp.json.tmp/in the way", "");
+    for (const int level : {2, 3}) {
+        camp->level = level;
+        EXPECT_NO_THROW(saves->Save("Camp"));
+    }
+    EXPECT_EQ(failures, 2);
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Camp.json"), HasSubstr("Camp.json")));
+    EXPECT_EQ(StoredLevel("Camp"), 1);
+
+    std::filesystem::remove_all(world.Data().Path() / "Saves/Camp.json.tmp");
+    camp->name = "mended";
+    saves->Save("Camp");
+    Launch();
+    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 3);
+    EXPECT_EQ(saves->TryGet<Camp>("Camp")->name, "mended");
+    EXPECT_EQ(failures, 2);
 }
 
 TEST_F(SaveProgressTest, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
