@@ -35,6 +35,18 @@ std::string LocalJsonProgressContainer::PathOf(const std::string& key) {
 }
 
 void LocalJsonProgressContainer::Initialize() {
+    try {
+        IndexSaveFolder();
+    } catch (const fs::filesystem_error& failure) {
+        // The game plays on without it, from memory.
+        Log::Error("The save folder {} cannot be made or read, so this run's progress is not kept: {}", SaveFolder(),
+                   failure.code().message());
+    }
+    _settings = JsonSerializer(IS_DEBUG_BUILD ? Json::Layout::Indented : Json::Layout::Compact,
+                               std::make_unique<Configs::ConfigJsonConverter>(*_configProvider));
+}
+
+void LocalJsonProgressContainer::IndexSaveFolder() {
     fs::create_directories(SaveFolder());
     for (const auto& entry :
          fs::recursive_directory_iterator(SaveFolder(), fs::directory_options::skip_permission_denied)) {
@@ -42,8 +54,6 @@ void LocalJsonProgressContainer::Initialize() {
             _files.insert(entry.path().generic_string());
         }
     }
-    _settings = JsonSerializer(IS_DEBUG_BUILD ? Json::Layout::Indented : Json::Layout::Compact,
-                               std::make_unique<Configs::ConfigJsonConverter>(*_configProvider));
 }
 
 void LocalJsonProgressContainer::Save(const std::string& key, const AnyObject& data) {

@@ -30,6 +30,8 @@ public:
 private:
     static std::string SaveFolder();
     static std::string PathOf(const std::string& key);
+    /// Creates the save folder if it is missing and notes the files in it.
+    void IndexSaveFolder();
     void SetAside(const std::string& path, const std::string& problem);
 
     /// The paths of the files that exist, so that asking for an absent key touches no disk.

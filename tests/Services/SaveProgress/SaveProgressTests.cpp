@@ -257,6 +257,21 @@ TEST_F(SaveProgressTest, AWriteThatFailsIsOneErrorAndTheNextOneThatWorksWritesTh
     EXPECT_EQ(failures, 2);
 }
 
+TEST_F(SaveProgressTest, WithoutASaveFolderItPlaysFromMemory) {
+    std::filesystem::remove_all(world.Data().Path() / "Saves");
+    world.Data().Write("Saves", "not a folder");
+    Launch();
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("save folder"), HasSubstr("/Saves/"), HasSubstr("File exists")),
+                            HasSubstr("The progress of Saves is not saved")));
+
+    saves->Get<Camp>("Camp")->level = 4;
+    saves->Save("Camp");
+    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4);
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Camp.json"), HasSubstr("Camp.json")));
+    EXPECT_EQ(world.Data().Read("Saves"), "not a folder");
+}
+
 TEST_F(SaveProgressTest, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
     constexpr std::size_t NAME_SIZE = 20'000;
     const auto nameAt = [](int level) { return std::string(NAME_SIZE, static_cast<char>('a' + level % 26)); };
