@@ -1,6 +1,7 @@
 #include "Scripts/GameStates/LoadingState.h"
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Preferences.h"
 #include "Engine/Tasks/Waits.h"
 #include "Scripts/Analytic/ApplicationIdentityKey.h"
@@ -19,9 +20,14 @@ void LoadingState::Describe(Fields<LoadingState>& fields) {
 }
 
 Task<> LoadingState::OnEnter() {
-    co_await RunConsentFlow();
+    const bool hasConsentFlow = co_await RunConsentFlow();
     co_await RequestIdentity();
-    PassConsentToAds();
+    if (hasConsentFlow) {
+        PassConsentToAds();
+    } else {
+        // As after a refusal, until the player answers in the settings.
+        _adSdk->SetHasUserConsent(false);
+    }
     _consentsChanged = _consentSdk->ConsentsChanged.Add({this, &LoadingState::PassConsentToAds});
 
     _initializableManager->AddTask(
@@ -30,17 +36,28 @@ Task<> LoadingState::OnEnter() {
     Detach(_gameStateMachine->Enter<MainState>());
 }
 
-Task<> LoadingState::RunConsentFlow() {
-    const auto finished = std::make_shared<bool>(false);
-    Vexa::UserConsentManager::Instance().StartFlow([finished] { *finished = true; });
-    return WaitUntil([finished] { return *finished; });
+Task<bool> LoadingState::RunConsentFlow() {
+    try {
+        const auto finished = std::make_shared<bool>(false);
+        const Task<> flow = Vexa::UserConsentManager::Instance().StartFlow([finished] { *finished = true; });
+        co_await WaitUntil([finished, flow] { return *finished || flow.IsCompleted(); });
+        flow.GetResult();
+        co_return true;
+    } catch (const std::exception& failure) {
+        Log::Error("The consent flow failed, so the game goes on without consent: {}", failure.what());
+        co_return false;
+    }
 }
 
 Task<> LoadingState::RequestIdentity() const {
-    const auto identity = co_await Ostrel::Application::Identity::ApplicationIdentity::RequestAsync();
-    if (identity.IsSuccess()) {
-        Preferences::Current().SetString(APPLICATION_IDENTITY_KEY, identity.Result());
-        _adSdk->SetUserId(identity.Result());
+    try {
+        const auto identity = co_await Ostrel::Application::Identity::ApplicationIdentity::RequestAsync();
+        if (identity.IsSuccess()) {
+            Preferences::Current().SetString(APPLICATION_IDENTITY_KEY, identity.Result());
+            _adSdk->SetUserId(identity.Result());
+        }
+    } catch (const std::exception& failure) {
+        Log::Error("The application identity failed, so the ad service gets no user id: {}", failure.what());
     }
 }
 

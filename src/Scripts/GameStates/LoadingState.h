@@ -8,7 +8,7 @@
 #include "Services/Initilization/IInitializationManager.h"
 
 /// Behind the loading screen: asks for consent, identifies the installation, runs the services' start-up steps and
-/// preloads the main scene. Then it enters `MainState`.
+/// preloads the main scene. Then it enters `MainState`. The game plays on without consent or identity.
 class LoadingState final : public Trelvik::FSM::IDefaultState {
 public:
     static void Describe(Engine::Fields<LoadingState>& fields);
@@ -16,7 +16,8 @@ public:
     Engine::Task<> OnEnter() override;
 
 private:
-    static Engine::Task<> RunConsentFlow();
+    /// False if the flow has failed, which is logged.
+    static Engine::Task<bool> RunConsentFlow();
     Engine::Task<> RequestIdentity() const;
     void PassConsentToAds() const;
 

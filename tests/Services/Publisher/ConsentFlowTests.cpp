@@ -54,7 +54,7 @@ struct ConsentFlow : testing::Test {
 
     void Start() {
         finished = false;
-        Manager().StartFlow([this] { finished = true; });
+        Detach(Manager().StartFlow([this] { finished = true; }));
     }
 
     /// Launches anew with the local service, and runs until the flow waits or has ended.

@@ -67,8 +67,8 @@ UserConsentManager::UserConsentManager()
     Log("Consent service ruleset: {}", _userConsentSettings->ConsentServiceId());
 }
 
-void UserConsentManager::StartFlow(std::function<void()> onFlowFinished) {
-    Detach(StartFlowInternal(std::move(onFlowFinished)));
+Task<> UserConsentManager::StartFlow(std::function<void()> onFlowFinished) {
+    return StartFlowInternal(std::move(onFlowFinished));
 }
 
 bool UserConsentManager::NeedShowCmpButton() const {

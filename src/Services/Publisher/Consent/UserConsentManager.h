@@ -26,8 +26,9 @@ public:
     static UserConsentManager& Instance();
     UserConsentManager();
 
-    /// Runs the steps in order, over as many frames as they take. If one fails, the callback is not called.
-    void StartFlow(std::function<void()> onFlowFinished);
+    /// Runs the steps in order, over as many frames as they take. If one fails, the callback is not called and the
+    /// returned task fails.
+    Engine::Task<> StartFlow(std::function<void()> onFlowFinished);
 
     /// Whether the consent dialog has been answered and can be opened again.
     bool NeedShowCmpButton() const;
