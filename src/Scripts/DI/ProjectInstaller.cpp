@@ -17,6 +17,7 @@
 #include "Scripts/Particle/ParticleManager.h"
 #include "Scripts/Settings/SettingsManager.h"
 #include "Scripts/UI/InfoDialog/SystemMessageManager.h"
+#include "Scripts/UI/InfoDialog/UnsavedProgressNotice.h"
 #include "Services/Ads.ApplovinAdapter/AppLovinAdapter.h"
 #include "Services/Ads/AdManager.h"
 #include "Services/AudioManager/AudioManager.h"
@@ -71,6 +72,7 @@ void ProjectInstaller::InstallBindings() {
     container.BindSingle<SettingsManager>();
     container.BindSingle<ParticleManager>();
     container.BindSingle<UI::InfoDialog::SystemMessageManager>();
+    container.BindSingle<UI::InfoDialog::UnsavedProgressNotice>();
     container.BindSingle<Trelvik::Initilization::InitializationManager>();
 }
 

@@ -1,5 +1,9 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Widgets/Text.h"
+#include "Scripts/UI/InfoDialog/SystemMessagePopup.h"
+#include "Scripts/UI/InfoDialog/UnsavedProgressNotice.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
 #include "Services/Publisher/Identity/ApplicationIdentity.h"
 #include "Support/Game/PlayedGame.h"
@@ -10,9 +14,17 @@ namespace {
 
 using namespace Engine;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using Testing::FindObject;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Testing::PlayedGame;
+using UI::InfoDialog::SystemMessagePopup;
+using UI::InfoDialog::UnsavedProgressNotice;
+
+constexpr const char* SAVE_KEYS[] = {"Saves",           "GamePlayManager",  "CurrencyManager",        "ArmyViewAbility",
+                                     "SettingsManager", "AnalyticsManager", "ArmyInteractionsAbility"};
 
 /// Steps until the condition holds, accepting the terms and the consent dialog on the way.
 bool RunAccepting(PlayedGame& game, const std::function<bool()>& condition, float seconds = 30) {
@@ -28,11 +40,69 @@ bool RunAccepting(PlayedGame& game, const std::function<bool()>& condition, floa
         seconds);
 }
 
+std::vector<std::string> ShownMessages() {
+    std::vector<std::string> shown;
+    for (const SystemMessagePopup* popup : World::Current().FindComponents<SystemMessagePopup>()) {
+        shown.push_back(popup->GetSceneObject().GetComponentInChildren<Text>()->GetText());
+    }
+    return shown;
+}
+
 std::string AdConsent(PlayedGame& game) {
     game.Resolve<Sdk::IAdMediationSdk>().ShowMediationDebugger();
     const std::string status = PlayedGame::TextOf("StatusPanel/Status");
     game.Tap("StatusPanel/Close");
     return status;
+}
+
+TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScreen) {
+    struct Case {
+        const char* obstacle;
+        int savedLevel;
+    };
+    for (const auto& [obstacle, savedLevel] :
+         {Case{"a file in place of the folder", 1}, {"no file can be written", 3}}) {
+        PlayedGame game;
+        const auto obstruct = [&](bool inTheWay) {
+            const auto saves = game.Data().Path() / "Saves";
+            if (savedLevel == 1) {
+                inTheWay ? game.Data().Write("Saves", "") : void(std::filesystem::remove(saves));
+                return;
+            }
+            // A folder in the way of the file that each write makes first; the owner's file modes would not stop root.
+            for (const char* key : SAVE_KEYS) {
+                const std::string inTheWayOf = fmt::format("Saves/{}.json{}", key, Files::TEMPORARY_SUFFIX);
+                inTheWay ? game.Data().Write(inTheWayOf + "/in the way", "")
+                         : void(std::filesystem::remove_all(game.Data().Path() / inTheWayOf));
+            }
+        };
+        if (savedLevel > 1) {
+            game.WriteProgress(savedLevel, 1000);
+            game.WriteArmy({{ActorTypes::Bonko, 7, 8}, {ActorTypes::Bonko, 8, 8}});
+        }
+        obstruct(true);
+
+        game.Boot();
+        ASSERT_TRUE(RunAccepting(game, [] { return !ShownMessages().empty(); })) << obstacle;
+        EXPECT_EQ(FindObject("Screen/Label"), nullptr) << obstacle;
+        game.WaitFor("MainWindow/Start");
+        EXPECT_THAT(ShownMessages(), ElementsAre(UnsavedProgressNotice::MESSAGE)) << obstacle;
+        EXPECT_EQ(game.TextOf("MainWindow/Level"), fmt::format("LEVEL {}", savedLevel)) << obstacle;
+
+        game.RunFor(3);
+        game.Fight();
+        game.Continue();
+        EXPECT_EQ(game.GamePlay().CurrentLevel(), savedLevel + 1) << obstacle;
+        game.RunFor(3);
+        EXPECT_THAT(ShownMessages(), IsEmpty()) << obstacle;
+        game.Quit();
+        EXPECT_THAT(game.Log().TakeErrors(), Each(AllOf(HasSubstr("/Saves/"), HasSubstr("save")))) << obstacle;
+
+        obstruct(false);
+        game.Launch();
+        EXPECT_EQ(game.TextOf("MainWindow/Level"), fmt::format("LEVEL {}", savedLevel)) << obstacle;
+        EXPECT_THAT(game.Log().TakeErrors(), IsEmpty()) << obstacle;
+    }
 }
 
 TEST(LoadingState, WithoutAConsentFlowTheGameGoesOnAsAfterARefusal) {
