@@ -9,7 +9,7 @@ int main() {
         Desktop::Program program(Launch::COMPANY_NAME, Launch::PRODUCT_NAME);
         program.App().Launch(Launch::CONTEXT_TEMPLATE, Launch::FIRST_SCENE);
         program.Run();
-        return EXIT_SUCCESS;
+        return program.App().HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Engine::Log::Error("Wumblets cannot run. {}", error.what());
         return EXIT_FAILURE;

@@ -47,6 +47,11 @@ public:
     bool IsPaused() const { return _isPaused; }
     void SetPaused(bool paused);
 
+    /// Marks this run as one that cannot do what it is for. Frames go on, so that the player can read why, and the
+    /// host reports the failure when the run ends.
+    void SetFailed() { _hasFailed = true; }
+    bool HasFailed() const { return _hasFailed; }
+
     const ApplicationSettings& Settings() const { return _settings; }
     const Host& GetHost() const { return _host; }
     IMachine& Machine() const { return _host.machine; }
@@ -84,6 +89,7 @@ private:
     bool _isFocused = true;
     bool _isPaused = false;
     bool _isRaisingLogMessage = false;
+    bool _hasFailed = false;
 };
 
 } // namespace Engine

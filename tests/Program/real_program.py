@@ -1,6 +1,8 @@
 """Runs the built game in a window on a display of its own, and plays it with xdotool."""
 
 import contextlib
+import ctypes
+import ctypes.util
 import json
 import os
 import shutil
@@ -70,6 +72,37 @@ def virtual_display():
         server.wait()
 
 
+def send_delete_window(display, window):
+    """Asks a window to close through the protocol that window managers speak."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+    connection = xlib.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError(f"Cannot open the display {display}")
+    try:
+        protocols = xlib.XInternAtom(connection, b"WM_PROTOCOLS", False)
+        delete_window = xlib.XInternAtom(connection, b"WM_DELETE_WINDOW", False)
+        client_message = 33
+        event = ClientMessage(type=client_message, window=window, message_type=protocols, format=32)
+        event.data[0] = delete_window
+        xlib.XSendEvent(connection, window, False, 0, ctypes.byref(event))
+        xlib.XFlush(connection)
+    finally:
+        xlib.XCloseDisplay(connection)
+
+
 class RealProgram:
     """A copy of the program's folder that reaches no further than loopback, with an empty data folder."""
 
@@ -115,6 +148,13 @@ class RealProgram:
     def end(self, how=signal.SIGTERM):
         """Returns the exit status."""
         self.process.send_signal(how)
+        return self.process.wait(timeout=60)
+
+    def close_window(self):
+        """As a window manager does when the player closes the window. Returns the exit status."""
+        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Wumblets$"],
+                               env=self.environment, capture_output=True, text=True, check=True)
+        send_delete_window(self.environment["DISPLAY"], int(found.stdout.split()[0]))
         return self.process.wait(timeout=60)
 
     def log(self):

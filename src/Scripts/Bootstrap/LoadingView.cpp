@@ -10,7 +10,8 @@ REGISTER_TYPE(LoadingView, Behaviour);
 
 void LoadingView::Describe(Fields<LoadingView>& fields) {
     fields.Add("loadingText", &LoadingView::loadingText);
-    fields.Inject(&LoadingView::_initializationManager);
+    fields.Add("failureText", &LoadingView::failureText);
+    fields.Inject(&LoadingView::_initializationManager, &LoadingView::_loadingState);
 }
 
 void LoadingView::Start() {
@@ -20,9 +21,18 @@ void LoadingView::Start() {
 }
 
 void LoadingView::Update() {
+    if (_loadingState->HasFailed()) {
+        ShowFailure();
+        return;
+    }
     constexpr float CYCLE_SECONDS = 2;
     constexpr float SECONDS_PER_DOT = 0.5f;
     _currentLoadingTime += Time::DeltaTime();
     const auto dots = static_cast<std::size_t>(std::fmod(_currentLoadingTime, CYCLE_SECONDS) / SECONDS_PER_DOT);
     loadingText->SetText(_loadingTextValue + std::string(dots, '.'));
+}
+
+void LoadingView::ShowFailure() {
+    loadingText->GetSceneObject().SetActive(false);
+    failureText->GetSceneObject().SetActive(true);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Scripts/GameStates/LoadingState.h"
 #include "Scripts/Packages.h"
 #include "Services/Initilization/IInitializationManager.h"
 
-/// Lets dots run after the loading label.
+/// Lets dots run after the loading label, or says that the game cannot start.
 class LoadingView final : public Engine::Behaviour {
 public:
     static void Describe(Engine::Fields<LoadingView>& fields);
@@ -15,11 +16,15 @@ private:
     void OnDestroy() override { _compositeDisposable.Dispose(); }
     /// The loading screen has no progress bar.
     void HandleProgressChanged(float /*progress*/) {}
+    void ShowFailure();
 
     Ref<Engine::Text> loadingText;
+    /// Hidden until the start fails.
+    Ref<Engine::Text> failureText;
 
     std::string _loadingTextValue;
     float _currentLoadingTime = 0;
     CompositeDisposable _compositeDisposable;
     Trelvik::Initilization::IInitializationManager* _initializationManager = nullptr;
+    LoadingState* _loadingState = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Scripts/GameStates/LoadingState.h"
 
+#include "Engine/Application.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Preferences.h"
@@ -30,10 +31,9 @@ Task<> LoadingState::OnEnter() {
     }
     _consentsChanged = _consentSdk->ConsentsChanged.Add({this, &LoadingState::PassConsentToAds});
 
-    _initializableManager->AddTask(
-        [this] { return _sceneManager->Load(_configProvider->Get<Game::Scenes::SceneList>().MainScene, false); });
-    co_await _initializableManager->Execute();
-    Detach(_gameStateMachine->Enter<MainState>());
+    if (co_await StartServices()) {
+        Detach(_gameStateMachine->Enter<MainState>());
+    }
 }
 
 Task<bool> LoadingState::RunConsentFlow() {
@@ -58,6 +58,20 @@ Task<> LoadingState::RequestIdentity() const {
         }
     } catch (const std::exception& failure) {
         Log::Error("The application identity failed, so the ad service gets no user id: {}", failure.what());
+    }
+}
+
+Task<bool> LoadingState::StartServices() {
+    try {
+        _initializableManager->AddTask(
+            [this] { return _sceneManager->Load(_configProvider->Get<Game::Scenes::SceneList>().MainScene, false); });
+        co_await _initializableManager->Execute();
+        co_return true;
+    } catch (const std::exception& failure) {
+        Log::Error("The game cannot start: {}", failure.what());
+        _hasFailed = true;
+        Application::Current().SetFailed();
+        co_return false;
     }
 }
 

@@ -8,17 +8,23 @@
 #include "Services/Initilization/IInitializationManager.h"
 
 /// Behind the loading screen: asks for consent, identifies the installation, runs the services' start-up steps and
-/// preloads the main scene. Then it enters `MainState`. The game plays on without consent or identity.
+/// preloads the main scene. Then it enters `MainState`. The game plays on without consent, identity or saves, but
+/// not without a service or an asset that fails to start.
 class LoadingState final : public Trelvik::FSM::IDefaultState {
 public:
     static void Describe(Engine::Fields<LoadingState>& fields);
 
     Engine::Task<> OnEnter() override;
 
+    /// Whether the game has failed to start, which the loading screen then says.
+    bool HasFailed() const { return _hasFailed; }
+
 private:
     /// False if the flow has failed, which is logged.
     static Engine::Task<bool> RunConsentFlow();
     Engine::Task<> RequestIdentity() const;
+    /// Runs the services' start-up steps and preloads the main scene. False if one has failed, which is logged.
+    Engine::Task<bool> StartServices();
     void PassConsentToAds() const;
 
     Trelvik::Initilization::IInitializationManager* _initializableManager = nullptr;
@@ -28,4 +34,5 @@ private:
     Sdk::IAdMediationSdk* _adSdk = nullptr;
     Sdk::IConsentSdk* _consentSdk = nullptr;
     Engine::Connection _consentsChanged;
+    bool _hasFailed = false;
 };

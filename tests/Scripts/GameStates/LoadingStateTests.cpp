@@ -136,4 +136,33 @@ TEST(LoadingState, WithoutAnIdentityTheGameGoesOnWithoutAUserId) {
     EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("identity"), HasSubstr("a listener that fails"))));
 }
 
+TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"Config Collection.json", R"({"class": "ConfigCollection", "Configs": ["Configs/UIConfig",
+            "Configs/WindowsConfig", "Configs/SystemMessageConfig", "Configs/SettingsConfig", "Configs/GamePlayConfig",
+            "Configs/ActorsDataConfig", "Configs/LevelManagerConfig", "Configs/AdManagerConfig",
+            "Configs/AppLovinConfig", "Configs/AppMetricaConfig", "Configs/AppsFlyerConfig"]})",
+         "SceneList"},
+        {"Configs/GamePlayConfig.json", R"({"class": "GamePlayConfig", "winLevel": 7})", "GamePlayConfig"},
+    };
+    for (const auto& [file, text, cause] : cases) {
+        PlayedGame game;
+        game.WriteAsset(file, text);
+        game.Boot();
+        ASSERT_TRUE(RunAccepting(game, [] { return FindObject("Screen/Failure") != nullptr; })) << file;
+        game.RunFor(10);
+
+        EXPECT_EQ(PlayedGame::TextOf("Screen/Failure"), "The game cannot start.\nPlease reinstall it.");
+        EXPECT_EQ(FindObject("Screen/Label"), nullptr);
+        EXPECT_EQ(FindObject("MainWindow"), nullptr);
+        EXPECT_TRUE(game.App().HasFailed());
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot start"), HasSubstr(cause))));
+    }
+}
+
 } // namespace

@@ -1,0 +1,32 @@
+"""The real program says on its loading screen that it cannot start, and ends with a failure status.
+usage: start_up_failure_test.py PROGRAM"""
+
+import sys
+import time
+import unittest
+
+from real_program import RealProgram, virtual_display
+
+PROGRAM = sys.argv.pop(1)
+
+
+class StartUpFailure(unittest.TestCase):
+    def test_a_broken_config_is_told_and_ends_in_failure_when_the_window_closes(self):
+        with virtual_display() as display, RealProgram(PROGRAM, display) as game:
+            (game.assets / "Configs" / "GamePlayConfig.json").write_text('{"class": "GamePlayConfig", "winLevel": 7')
+            game.start()
+            game.accept_terms_and_consent()
+            game.wait_until(lambda: game.complaints())
+
+            # It waits for the player, however long that takes.
+            time.sleep(2)
+            self.assertIsNone(game.process.poll())
+            self.assertNotEqual(game.close_window(), 0)
+            complaints = game.complaints()
+            self.assertEqual(len(complaints), 1, complaints)
+            self.assertIn("The game cannot start", complaints[0])
+            self.assertIn("GamePlayConfig", complaints[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
