@@ -3,14 +3,23 @@
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace Desktop {
@@ -20,6 +29,19 @@ utsname SystemNames() {
     utsname names{};
     uname(&names);
     return names;
+}
+
+std::optional<std::filesystem::path> FindOnPath(std::string_view program) {
+    const char* path = std::getenv("PATH");
+    for (std::string_view folders = path ? path : ""; !folders.empty();) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::filesystem::path candidate = std::filesystem::path(folders.substr(0, end)) / program;
+        if (!folders.substr(0, end).empty() && access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return std::nullopt;
 }
 
 bool LeadsOutside(const ifaddrs& link) {
@@ -80,9 +102,47 @@ void DesktopMachine::SetClipboard(const std::string& text) {
 }
 
 void DesktopMachine::OpenUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Engine::Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    // SDL's own way starts the opener behind a process that reports success whatever becomes of it.
+    const std::optional<std::filesystem::path> opener = FindOnPath(OPENER);
+    if (!opener) {
+        Engine::Log::Warning("Cannot open {}: there is no {} to open it with", url, OPENER);
+        return;
     }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // What the opener and the browser print would break up the log's entries.
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&actions, output, "/dev/null", O_WRONLY, 0);
+    }
+    std::string name = OPENER;
+    std::string address = url;
+    std::array<char*, 3> arguments{name.data(), address.data(), nullptr};
+    pid_t process = 0;
+    const int error = posix_spawn(&process, opener->c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        Engine::Log::Warning("Cannot open {}: {} does not start: {}", url, OPENER, std::strerror(error));
+        return;
+    }
+    _openers.push_back({process, url});
+}
+
+void DesktopMachine::Poll() {
+    std::erase_if(_openers, [](const Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.process, &status, WNOHANG);
+        if (ended == 0) {
+            return false;
+        }
+        if (ended < 0) {
+            Engine::Log::Warning("Cannot tell whether {} was opened: {}", opener.url, std::strerror(errno));
+        } else if (WIFSIGNALED(status)) {
+            Engine::Log::Warning("Cannot open {}: {} was ended by signal {}", opener.url, OPENER, WTERMSIG(status));
+        } else if (WEXITSTATUS(status) != 0) {
+            Engine::Log::Warning("Cannot open {}: {} failed with status {}", opener.url, OPENER, WEXITSTATUS(status));
+        }
+        return true;
+    });
 }
 
 void DesktopMachine::KeepScreenAwake(bool awake) {

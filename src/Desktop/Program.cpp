@@ -88,6 +88,7 @@ void Program::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Handle(event);
     }
+    _machine.Poll();
     Screen::SetSize(_window.PixelSize());
 }
 

@@ -1,0 +1,71 @@
+#include "Desktop/DesktopMachine.h"
+#include "Support/CapturedLog.h"
+#include "Support/Folders.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* ADDRESS = "https://example.com/terms";
+
+/// Looks for programs in a folder of its own while it lives.
+class OwnPath {
+public:
+    OwnPath() : _before(std::getenv("PATH")) { setenv("PATH", folder.Path().c_str(), 1); }
+    ~OwnPath() { setenv("PATH", _before.c_str(), 1); }
+
+    /// An opener that notes the address it is given, takes its time and ends with that status.
+    void AddOpener(int status) const {
+        const auto file = folder.Path() / Desktop::DesktopMachine::OPENER;
+        folder.Write(file.filename(),
+                     fmt::format("#!/bin/sh\necho \"$1\" > \"$0.asked\"\n/bin/sleep 0.3\nexit {}\n", status));
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+    std::string Asked() const {
+        const std::string file = std::string(Desktop::DesktopMachine::OPENER) + ".asked";
+        return folder.Contains(file) ? folder.Read(file) : "";
+    }
+
+    Testing::TemporaryFolder folder;
+
+private:
+    std::string _before;
+};
+
+TEST(DesktopMachine, AnAddressThatCannotBeOpenedIsAWarningThatNamesIt) {
+    struct Case {
+        std::optional<int> openerStatus;
+        bool warns;
+    };
+    for (const auto& [openerStatus, warns] : {Case{std::nullopt, true}, {3, true}, {0, false}}) {
+        Testing::CapturedLog log;
+        const OwnPath path;
+        if (openerStatus) {
+            path.AddOpener(*openerStatus);
+        }
+        Desktop::DesktopMachine machine;
+
+        const auto start = std::chrono::steady_clock::now();
+        machine.OpenUrl(ADDRESS);
+        machine.Poll();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms) << "It waits for the opener";
+        const std::vector<std::string> atOnce = log.Messages(LogType::Warning);
+        EXPECT_EQ(atOnce.size(), openerStatus ? 0 : 1);
+
+        for (int poll = 0; poll < 30; ++poll, machine.Poll()) {
+            std::this_thread::sleep_for(50ms);
+        }
+        const std::vector<std::string> warnings = log.Messages(LogType::Warning);
+        EXPECT_EQ(warnings.size(), warns ? 1 : 0) << openerStatus.value_or(-1);
+        EXPECT_THAT(warnings, testing::Each(HasSubstr(ADDRESS)));
+        EXPECT_EQ(path.Asked(), openerStatus ? std::string(ADDRESS) + "\n" : "");
+    }
+}
+
+} // namespace
