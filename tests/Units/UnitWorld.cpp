@@ -11,7 +11,7 @@ struct Lines : std::vector<std::string> {};
 
 } // namespace
 
-REGISTER_TYPE(ISharp, IAbilityBase);
+REGISTER_INTERFACE(ISharp, IAbilityBase);
 REGISTER_TYPE(Tool, Ability<GameUnit>);
 REGISTER_TYPE(Sword, Tool, ISharp);
 REGISTER_TYPE(Axe, Tool, ISharp);

@@ -11,11 +11,18 @@
 ///
 ///     REGISTER_TYPE(Pickup, Engine::Behaviour, ICollectable);
 ///
-/// A record that is only ever a field's value needs just its `Describe`.
-#define REGISTER_TYPE(...) REGISTER_TYPE_NUMBERED(__COUNTER__, __VA_ARGS__)
-#define REGISTER_TYPE_NUMBERED(number, ...) REGISTER_TYPE_AS(number, __VA_ARGS__)
-#define REGISTER_TYPE_AS(number, ...)                                                                                  \
-    [[maybe_unused]] static const bool registration##number = ::Engine::Detail::Register<__VA_ARGS__>()
+/// An interface is declared as one, with the interfaces it extends, in its own source file or else in one of its
+/// package's:
+///
+///     REGISTER_INTERFACE(ICollectable);
+///
+/// A class has one base class and any number of interfaces, and only this declaration tells an interface from a
+/// class; the name plays no part. A record that is only ever a field's value needs just its `Describe`.
+#define REGISTER_TYPE(...) REGISTER_TYPE_NUMBERED(__COUNTER__, Register, __VA_ARGS__)
+#define REGISTER_INTERFACE(...) REGISTER_TYPE_NUMBERED(__COUNTER__, RegisterInterface, __VA_ARGS__)
+#define REGISTER_TYPE_NUMBERED(number, how, ...) REGISTER_TYPE_AS(number, how, __VA_ARGS__)
+#define REGISTER_TYPE_AS(number, how, ...)                                                                             \
+    [[maybe_unused]] static const bool registration##number = ::Engine::Detail::how<__VA_ARGS__>()
 
 namespace Engine {
 
@@ -96,6 +103,9 @@ public:
         Own().typeArgument = &TypeOf<Argument>();
     }
 
+    /// Makes every instantiation of a class template an interface. Other interfaces use `REGISTER_INTERFACE`.
+    void Interface() { Described()._isInterface = true; }
+
     /// Names direct bases. For class templates and header-only interfaces, which cannot use `REGISTER_TYPE`.
     template <class... Bases>
     void Extends() {
@@ -154,6 +164,12 @@ template <class T, class... Bases>
 bool Register() {
     Fields<T>::template Register<Bases...>();
     return true;
+}
+
+template <class T, class... Bases>
+bool RegisterInterface() {
+    Fields<T>().Interface();
+    return Register<T, Bases...>();
 }
 
 } // namespace Detail

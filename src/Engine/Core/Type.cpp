@@ -3,7 +3,6 @@
 #include "Engine/Core/Exceptions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <unordered_map>
 
@@ -71,10 +70,6 @@ void Type::Register() {
     _isRegistered = true;
     GetCatalogue().registeredByShortName.emplace(_name, this);
     GetCatalogue().registeredByFullName.emplace(_fullName, this);
-}
-
-bool Type::IsInterface() const {
-    return _name.size() > 2 && _name[0] == 'I' && std::isupper(static_cast<unsigned char>(_name[1]));
 }
 
 const Type* Type::BaseClass() const {

@@ -58,8 +58,8 @@ public:
     const std::string& Name() const { return _name; }
     const std::string& FullName() const { return _fullName; }
 
-    /// Interfaces are told from classes by their names: an I, then a capital letter.
-    bool IsInterface() const;
+    /// Declared with `REGISTER_INTERFACE`, or by a class template's `Describe`. The name plays no part.
+    bool IsInterface() const { return _isInterface; }
     bool IsRegistered() const { return _isRegistered; }
     /// The direct base that is not an interface, or null.
     const Type* BaseClass() const;
@@ -101,6 +101,7 @@ private:
     std::string _fullName;
     std::string _name;
     bool _isRegistered = false;
+    bool _isInterface = false;
     std::vector<Base> _bases;
     std::shared_ptr<void> (*_create)(Resolver*) = nullptr;
     Members _members;

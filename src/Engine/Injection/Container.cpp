@@ -1,6 +1,7 @@
 #include "Engine/Injection/Container.h"
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Core/IDisposable.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunState.h"
@@ -18,6 +19,10 @@ void RequireRegistered(const Type& type) {
 }
 
 } // namespace
+
+REGISTER_INTERFACE(IDisposable);
+REGISTER_INTERFACE(IStartUpCallback);
+REGISTER_INTERFACE(ITickCallback);
 
 Container& Container::Current() {
     return RunState<Container>();

@@ -7,6 +7,7 @@ namespace Trelvik::Factory {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IObjectCreator);
 REGISTER_TYPE(ObjectCreator, IObjectCreator);
 
 void ObjectCreator::Describe(Fields<ObjectCreator>& fields) {

@@ -5,6 +5,7 @@
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IMusicController);
 REGISTER_TYPE(MusicController, IMusicController, Trelvik::Initilization::IInitializableSync, IDisposable);
 
 void MusicController::Describe(Fields<MusicController>& fields) {

@@ -4,6 +4,7 @@
 
 using namespace Engine;
 
+REGISTER_INTERFACE(ICheatTab);
 REGISTER_TYPE(CheatTab, ICheatTab);
 REGISTER_TYPE(CheatController, Trelvik::Initilization::IInitializableSync);
 

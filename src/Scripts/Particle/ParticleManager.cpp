@@ -5,6 +5,7 @@
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IParticleManager);
 REGISTER_TYPE(ParticleManager, IParticleManager);
 
 ParticleSystem& ParticleManager::SpawnParticle(const ParticleConfig& particleConfig, Vec3 position, Quat rotation,

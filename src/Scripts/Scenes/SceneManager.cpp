@@ -8,6 +8,7 @@ namespace Game::Scenes {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(ISceneManager);
 REGISTER_TYPE(SceneManager, ISceneManager);
 
 Task<> SceneManager::Load(Ref<SceneConfig> sceneConfig, bool allowSceneActivation) {

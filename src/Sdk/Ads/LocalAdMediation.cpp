@@ -25,6 +25,7 @@ AdCard& CreateCard(const std::string& name) {
 
 } // namespace
 
+REGISTER_INTERFACE(IAdMediationSdk);
 REGISTER_TYPE(LocalAdMediation, IAdMediationSdk);
 
 Task<> LocalAdMediation::FinishInitializing() {

@@ -8,6 +8,8 @@ namespace Sdk {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IAnalyticsSdk);
+REGISTER_INTERFACE(IEventLogSdk);
 REGISTER_TYPE(LocalAnalytics, IAnalyticsSdk, IEventLogSdk);
 
 void LocalAnalytics::Describe(Fields<LocalAnalytics>& fields) {

@@ -7,6 +7,7 @@ namespace Sdk {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IAttributionSdk);
 REGISTER_TYPE(LocalAttribution, IAttributionSdk);
 
 void LocalAttribution::Describe(Fields<LocalAttribution>& fields) {

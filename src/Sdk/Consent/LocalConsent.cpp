@@ -22,6 +22,7 @@ ServiceConsent AdService(bool granted) {
 
 } // namespace
 
+REGISTER_INTERFACE(IConsentSdk);
 REGISTER_TYPE(LocalConsent, Behaviour, IConsentSdk);
 
 void LocalConsent::SubscribeToMediation(std::function<void(const std::vector<MediatedConsent>&)> handler) {

@@ -60,6 +60,7 @@ public:
 
 } // namespace
 
+REGISTER_INTERFACE(IJavaBridge);
 REGISTER_TYPE(LocalJavaBridge, IJavaBridge);
 
 std::unique_ptr<IJavaClass> LocalJavaBridge::OpenClass(std::string_view name) {

@@ -24,6 +24,9 @@ void Call(const IAdManager::Callback& callback) {
 
 } // namespace
 
+REGISTER_INTERFACE(IAdAdapter);
+REGISTER_INTERFACE(IAdAnalytics);
+REGISTER_INTERFACE(IAdManager);
 REGISTER_TYPE(AdManager, IAdManager, Initilization::IInitializableSync);
 
 void AdManager::Describe(Fields<AdManager>& fields) {

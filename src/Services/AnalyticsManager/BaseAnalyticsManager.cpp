@@ -7,7 +7,8 @@ namespace Trelvik::AnalyticsManager {
 
 using namespace Engine;
 
-REGISTER_TYPE(Adapters::IAnalyticsAdapter, Adapters::IAdapter);
+REGISTER_INTERFACE(Adapters::IAdapter);
+REGISTER_INTERFACE(Adapters::IAnalyticsAdapter, Adapters::IAdapter);
 
 void BaseAnalyticsManager::Describe(Fields<BaseAnalyticsManager>& fields) {
     fields.Inject(&BaseAnalyticsManager::Construct);

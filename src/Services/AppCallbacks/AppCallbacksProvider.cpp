@@ -21,9 +21,11 @@ void Tell(const Engine::OrderedSet<Listener*>& listeners, void (Listener::*callb
 
 } // namespace
 
-REGISTER_TYPE(IAppQuitListener, IAppEventListener);
-REGISTER_TYPE(IAppPauseListener, IAppEventListener);
-REGISTER_TYPE(IAppUnpauseListener, IAppEventListener);
+REGISTER_INTERFACE(IAppCallbacksProvider);
+REGISTER_INTERFACE(IAppEventListener);
+REGISTER_INTERFACE(IAppQuitListener, IAppEventListener);
+REGISTER_INTERFACE(IAppPauseListener, IAppEventListener);
+REGISTER_INTERFACE(IAppUnpauseListener, IAppEventListener);
 REGISTER_TYPE(AppCallbacksProvider, Engine::Behaviour, IAppCallbacksProvider);
 
 void AppCallbacksProvider::Describe(Engine::Fields<AppCallbacksProvider>& fields) {

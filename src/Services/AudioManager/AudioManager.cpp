@@ -69,6 +69,7 @@ SceneObject& CreateLasting(std::string name) {
 
 } // namespace
 
+REGISTER_INTERFACE(IAudioManager);
 REGISTER_TYPE(AudioManager, IAudioManager, Trelvik::Initilization::IInitializableSync);
 
 AudioManager::AudioManager() : _audioSourceHandlesPool([this] { return CreateHandle(); }) {}

@@ -5,6 +5,7 @@
 
 namespace Trelvik::Configs {
 
+REGISTER_INTERFACE(ICompositeConfigPart);
 REGISTER_TYPE(Bool, TypedValue<bool>);
 REGISTER_TYPE(Int, TypedValue<int>);
 REGISTER_TYPE(IntValue, Int);

@@ -4,6 +4,7 @@
 
 namespace Trelvik::Configs {
 
+REGISTER_INTERFACE(ITypedConfig);
 REGISTER_TYPE(Config, Engine::Asset);
 REGISTER_TYPE(TypedConfig, Config, ITypedConfig);
 REGISTER_TYPE(ConfigCollection, Engine::Asset);

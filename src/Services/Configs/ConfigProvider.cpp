@@ -14,6 +14,7 @@ constexpr const char* COLLECTION = "Config Collection";
 
 } // namespace
 
+REGISTER_INTERFACE(IConfigProvider);
 REGISTER_TYPE(ConfigProvider, IConfigProvider, Initilization::IInitializableAsync);
 
 Task<> ConfigProvider::Initialize(Delegate<float> progress) {

@@ -4,7 +4,8 @@
 
 namespace Trelvik::FSM {
 
-REGISTER_TYPE(IDefaultState, IState);
+REGISTER_INTERFACE(IState);
+REGISTER_INTERFACE(IDefaultState, IState);
 
 void StateMachine::AddState(IState& state) {
     const Engine::Type& type = Engine::TypeOf(state);

@@ -4,8 +4,10 @@
 
 namespace Trelvik::Initilization {
 
-REGISTER_TYPE(IInitializableSync, IInitializableBase);
-REGISTER_TYPE(IInitializableAsync, IInitializableBase);
+REGISTER_INTERFACE(IInitializableBase);
+REGISTER_INTERFACE(IInitializableSync, IInitializableBase);
+REGISTER_INTERFACE(IInitializableAsync, IInitializableBase);
+REGISTER_INTERFACE(IInitializationManager);
 REGISTER_TYPE(InitializationManager, IInitializationManager, Engine::IStartUpCallback);
 
 void InitializationManager::Describe(Engine::Fields<InitializationManager>& fields) {

@@ -23,6 +23,7 @@ struct ConnectionProbe final : Asset {
 
 } // namespace
 
+REGISTER_INTERFACE(IInternetConnectionManager);
 REGISTER_TYPE(ConnectionProbe, Asset);
 REGISTER_TYPE(InternetConnectionManager, IInternetConnectionManager, Initilization::IInitializableSync, ITickCallback);
 

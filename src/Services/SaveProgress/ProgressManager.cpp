@@ -7,6 +7,8 @@ namespace Trelvik::SaveProgress {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IProgressContainer);
+REGISTER_INTERFACE(IProgressManager);
 REGISTER_TYPE(ProgressManager::PersistentData);
 REGISTER_TYPE(ProgressManager, IProgressManager, AppCallbacks::IAppQuitListener, AppCallbacks::IAppPauseListener,
               Initilization::IInitializableSync);

@@ -7,6 +7,7 @@ namespace Trelvik::Tags {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(ITagManager);
 REGISTER_TYPE(TagManager, ITagManager, Initilization::IInitializableSync);
 
 const TaggedComponents& TagManager::GetObjectsWithTag(Ref<TagConfig> tag) const {

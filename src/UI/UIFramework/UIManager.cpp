@@ -4,6 +4,7 @@ namespace Trelvik::UIFramework {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IUIManager);
 REGISTER_TYPE(UIConfig, Configs::TypedConfig);
 REGISTER_TYPE(UIManager, IUIManager, Initilization::IInitializableSync);
 

@@ -6,6 +6,9 @@ namespace Trelvik::YieldInstructions {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IYieldInstructionData);
+REGISTER_INTERFACE(IYieldInstructionLauncher);
+REGISTER_INTERFACE(IYieldInstructionProcessor);
 REGISTER_TYPE(YieldInstructionsContext, Behaviour);
 REGISTER_TYPE(YieldInstructionLauncher, IYieldInstructionLauncher);
 

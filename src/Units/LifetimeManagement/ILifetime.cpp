@@ -4,6 +4,8 @@
 
 namespace Mabrion::LifetimeManagement {
 
-REGISTER_TYPE(ILifetime, IEngineObject);
+REGISTER_INTERFACE(IEngineObject);
+REGISTER_INTERFACE(ILifetimePoolable);
+REGISTER_INTERFACE(ILifetime, IEngineObject);
 
 } // namespace Mabrion::LifetimeManagement

@@ -4,7 +4,8 @@
 
 namespace Mabrion::LifetimeManagement {
 
-REGISTER_TYPE(IPerceiverBase, ILifetimeListener);
-REGISTER_TYPE(IObserverBase, ILifetimeListener);
+REGISTER_INTERFACE(ILifetimeListener);
+REGISTER_INTERFACE(IPerceiverBase, ILifetimeListener);
+REGISTER_INTERFACE(IObserverBase, ILifetimeListener);
 
 } // namespace Mabrion::LifetimeManagement

@@ -35,6 +35,7 @@ template <class T, class Role>
 class ILifetimeSubscriber : public Role {
 public:
     static void Describe(Engine::Fields<ILifetimeSubscriber>& fields) {
+        fields.Interface();
         fields.template Extends<Role>();
         fields.template TypeArgument<T>();
     }

@@ -10,11 +10,12 @@ using namespace Mabrion::LifetimeManagement;
 
 namespace Mabrion::UnitFramework {
 
-REGISTER_TYPE(IAbilityBase, ILifetime);
-REGISTER_TYPE(IPassiveAbility, IAbilityBase);
-REGISTER_TYPE(IActAbility, IAbilityBase);
-REGISTER_TYPE(IAsyncActAbility, IActAbility);
-REGISTER_TYPE(IActiveAbility, IAbilityBase);
+REGISTER_INTERFACE(IAbilityComponent);
+REGISTER_INTERFACE(IAbilityBase, ILifetime);
+REGISTER_INTERFACE(IPassiveAbility, IAbilityBase);
+REGISTER_INTERFACE(IActAbility, IAbilityBase);
+REGISTER_INTERFACE(IAsyncActAbility, IActAbility);
+REGISTER_INTERFACE(IActiveAbility, IAbilityBase);
 REGISTER_TYPE(AbilityBase, Behaviour, IAbilityBase);
 
 void AbilityBase::Describe(Fields<AbilityBase>& fields) {

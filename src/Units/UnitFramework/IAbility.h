@@ -25,7 +25,10 @@ public:
 template <class U>
 class IAbility : public virtual IAbilityBase {
 public:
-    static void Describe(Engine::Fields<IAbility>& fields) { fields.template Extends<IAbilityBase>(); }
+    static void Describe(Engine::Fields<IAbility>& fields) {
+        fields.Interface();
+        fields.template Extends<IAbilityBase>();
+    }
 
     /// Empty before its construction.
     virtual Engine::Ref<U> GetUnit() const = 0;

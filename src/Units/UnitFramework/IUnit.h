@@ -17,7 +17,10 @@ public:
 template <class U>
 class IUnit : public virtual IUnitBase {
 public:
-    static void Describe(Engine::Fields<IUnit>& fields) { fields.template Extends<IUnitBase>(); }
+    static void Describe(Engine::Fields<IUnit>& fields) {
+        fields.Interface();
+        fields.template Extends<IUnitBase>();
+    }
 
     template <class T>
     Engine::Ref<T> GetAbility() {

@@ -9,8 +9,8 @@ using namespace Mabrion::LifetimeManagement;
 
 namespace Mabrion::UnitFramework {
 
-REGISTER_TYPE(IUnitBase, ILifetime);
-REGISTER_TYPE(IActiveUnit, IUnitBase);
+REGISTER_INTERFACE(IUnitBase, ILifetime);
+REGISTER_INTERFACE(IActiveUnit, IUnitBase);
 REGISTER_TYPE(UnitBase, LifetimeBehaviour, IUnitBase);
 
 void UnitBase::Construct() {

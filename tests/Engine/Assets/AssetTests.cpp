@@ -54,6 +54,7 @@ struct Cook final : Behaviour {
     WiredEvent onReady;
 };
 
+REGISTER_INTERFACE(ITool);
 REGISTER_TYPE(Recipe, Asset);
 REGISTER_TYPE(Ladle, ITool);
 REGISTER_TYPE(Cook, Behaviour);

@@ -84,6 +84,8 @@ struct MarketInstaller final : Installer {
     }
 };
 
+REGISTER_INTERFACE(IStall);
+REGISTER_INTERFACE(IBakery);
 REGISTER_TYPE(Basket);
 REGISTER_TYPE(Receipt);
 REGISTER_TYPE(Market, IStartUpCallback, ITickCallback);

@@ -4,7 +4,7 @@
 
 namespace Testing {
 
-REGISTER_TYPE(IFurry, ILifetime);
+REGISTER_INTERFACE(IFurry, ILifetime);
 REGISTER_TYPE(Animal, LifetimeBehaviour);
 REGISTER_TYPE(Cat, Animal, IFurry);
 REGISTER_TYPE(Fish, Animal);

@@ -10,6 +10,7 @@ namespace UI::InfoDialog {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(ISystemMessageManager);
 REGISTER_TYPE(SystemMessageConfig, Trelvik::Configs::Config, Trelvik::Configs::ITypedConfig);
 REGISTER_TYPE(SystemMessageManager, ISystemMessageManager);
 

@@ -4,6 +4,8 @@
 
 namespace Trelvik::UIFramework::Animation {
 
+REGISTER_INTERFACE(IScriptableAnimationProcessor);
+
 void ScriptableAnimation::Describe(Engine::Fields<ScriptableAnimation>& fields) {
     fields.Add("Processor", &ScriptableAnimation::Processor);
 }

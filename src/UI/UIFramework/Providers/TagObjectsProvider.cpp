@@ -16,6 +16,7 @@ Generator<Ref<Object>> ObjectsWith(const Tags::ITagManager* tagManager, Ref<Tags
 
 } // namespace
 
+REGISTER_INTERFACE(IObjectsProvider);
 REGISTER_TYPE(TagObjectsProvider, IObjectsProvider);
 
 void TagObjectsProvider::Describe(Fields<TagObjectsProvider>& fields) {

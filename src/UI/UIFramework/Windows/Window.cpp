@@ -16,6 +16,8 @@ T& GetOrAdd(SceneObject& object) {
 
 } // namespace
 
+REGISTER_INTERFACE(IWindow);
+REGISTER_INTERFACE(IWindowPayload);
 REGISTER_TYPE(Window, Behaviour, IWindow);
 
 void Window::Describe(Fields<Window>& fields) {

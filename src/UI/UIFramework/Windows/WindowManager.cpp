@@ -26,6 +26,7 @@ void DestroyQuietly(const Ref<Window>& window) {
 
 } // namespace
 
+REGISTER_INTERFACE(IWindowManager);
 REGISTER_TYPE(WindowManager, IWindowManager, Initilization::IInitializableSync);
 
 void WindowManager::Describe(Fields<WindowManager>& fields) {

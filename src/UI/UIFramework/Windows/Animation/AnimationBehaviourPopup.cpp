@@ -6,6 +6,7 @@ namespace Trelvik::UIFramework::Windows::Animation {
 
 using namespace Engine;
 
+REGISTER_INTERFACE(IAnimationBehaviourPopup);
 REGISTER_TYPE(BaseAnimationBehaviourPopup, IAnimationBehaviourPopup);
 
 void BaseAnimationBehaviourPopup::Describe(Fields<BaseAnimationBehaviourPopup>& fields) {

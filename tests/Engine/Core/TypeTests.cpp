@@ -1,0 +1,64 @@
+#include "Engine/Core/Fields.h"
+#include "Support/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using Testing::TestWorld;
+
+/// Named like an interface, but a class: what the bridges to one platform share.
+struct IOSBridge {
+    virtual ~IOSBridge() = default;
+    int calls = 0;
+};
+
+/// Interfaces whose names say nothing of it.
+struct Reachable {
+    virtual ~Reachable() = default;
+    virtual bool IsReachable() const = 0;
+};
+
+struct Pingable : Reachable {};
+
+template <class T>
+struct Hears {
+    static void Describe(Fields<Hears>& fields) { fields.Interface(); }
+    virtual ~Hears() = default;
+    virtual void Hear(T) = 0;
+};
+
+struct NativeBridge final : IOSBridge, Pingable, Hears<int> {
+    bool IsReachable() const override { return true; }
+    void Hear(int) override { ++calls; }
+};
+
+REGISTER_TYPE(IOSBridge);
+REGISTER_INTERFACE(Reachable);
+REGISTER_INTERFACE(Pingable, Reachable);
+REGISTER_TYPE(NativeBridge, IOSBridge, Pingable, Hears<int>);
+
+TEST(Interfaces, AreWhatIsDeclaredWhateverTheirNames) {
+    const Type& bridge = TypeOf<NativeBridge>();
+    EXPECT_FALSE(TypeOf<IOSBridge>().IsInterface());
+    EXPECT_EQ(bridge.BaseClass(), &TypeOf<IOSBridge>());
+    EXPECT_THAT(bridge.Interfaces(), ElementsAre(&TypeOf<Pingable>(), &TypeOf<Reachable>(), &TypeOf<Hears<int>>()));
+    EXPECT_EQ(TypeOf<Pingable>().BaseClass(), nullptr);
+}
+
+TEST(Interfaces, TheContainerFindsAClassUnderItsInterfacesButNotUnderItsBaseClass) {
+    TestWorld world;
+    Container& container = world.GetContainer();
+    container.BindSingle<NativeBridge>();
+    NativeBridge& bridge = container.Resolve<NativeBridge>();
+
+    EXPECT_EQ(&container.Resolve<Reachable>(), &bridge);
+    EXPECT_EQ(&container.Resolve<Pingable>(), &bridge);
+    EXPECT_EQ(&container.Resolve<Hears<int>>(), &bridge);
+    EXPECT_FALSE(container.HasBinding(TypeOf<IOSBridge>()));
+}
+
+} // namespace
+} // namespace Engine
