@@ -73,11 +73,22 @@ void Type::Register() {
 }
 
 const Type* Type::BaseClass() const {
-    const auto found = std::ranges::find_if(_bases, [](const Base& base) { return !base.type->IsInterface(); });
-    return found == _bases.end() ? nullptr : found->type;
+    const Type* found = nullptr;
+    for (const Base& base : _bases) {
+        if (base.type->IsInterface()) {
+            continue;
+        }
+        if (found || _isInterface) {
+            ThrowUndeclaredInterface();
+        }
+        found = base.type;
+    }
+    return found;
 }
 
 std::vector<const Type*> Type::Interfaces() const {
+    // Each type on the way is checked, so that an interface that was not declared cannot just go missing from the list.
+    BaseClass();
     std::vector<const Type*> interfaces;
     const auto add = [&](const Type* type) {
         if (type->IsInterface() && std::ranges::find(interfaces, type) == interfaces.end()) {
@@ -114,6 +125,25 @@ std::shared_ptr<void> Type::Create(Resolver* resolver) const {
                                                       : "it is not registered; add REGISTER_TYPE to its source file");
     }
     return _create(resolver);
+}
+
+void Type::ThrowUndeclaredInterface() const {
+    std::string classes;
+    const Type* last = nullptr;
+    for (const Base& base : _bases) {
+        if (!base.type->IsInterface()) {
+            classes += (last ? ", " : "") + base.type->FullName();
+            last = base.type;
+        }
+    }
+    if (_isInterface) {
+        throw InvalidOperationException("The interface {} extends {}, which is not declared as an interface: declare "
+                                        "it with REGISTER_INTERFACE({}) in its source file",
+                                        _fullName, classes, last->Name());
+    }
+    throw InvalidOperationException("{} has more than one base class ({}), but a class has one: declare the interfaces "
+                                    "among them in their source files, as in REGISTER_INTERFACE({})",
+                                    _fullName, classes, last->Name());
 }
 
 void Type::ThrowNeedsContainer() const {

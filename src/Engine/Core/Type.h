@@ -61,9 +61,11 @@ public:
     /// Declared with `REGISTER_INTERFACE`, or by a class template's `Describe`. The name plays no part.
     bool IsInterface() const { return _isInterface; }
     bool IsRegistered() const { return _isRegistered; }
-    /// The direct base that is not an interface, or null.
+    /// The direct base that is not an interface, or null. Throws if a class has more than one, or an interface has one:
+    /// that is how an interface that was not declared shows.
     const Type* BaseClass() const;
-    /// Every interface of the type once, inherited ones included, depth first in the order declared.
+    /// Every interface of the type once, inherited ones included, depth first in the order declared. Throws where
+    /// `BaseClass` would, for the type or any type on the way.
     std::vector<const Type*> Interfaces() const;
     /// Whether this is the other type, derives from it or implements it.
     bool Is(const Type& other) const;
@@ -97,6 +99,7 @@ private:
     explicit Type(const std::type_info& type);
     void Register();
     [[noreturn]] void ThrowNeedsContainer() const;
+    [[noreturn]] void ThrowUndeclaredInterface() const;
 
     std::string _fullName;
     std::string _name;

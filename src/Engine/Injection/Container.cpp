@@ -38,6 +38,9 @@ void Container::BindInstance(const AnyObject& instance) {
 
 Container::Binding& Container::Bind(const Type& type) {
     RequireRegistered(type);
+    // A lookup finds the class only under its declared interfaces. One that was not declared is refused here, rather
+    // than leave the lookups that it was meant for empty.
+    type.Interfaces();
     return _bindings.emplace_back(Binding{&type});
 }
 

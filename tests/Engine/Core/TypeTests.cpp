@@ -6,8 +6,11 @@
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Testing::TestWorld;
+using testing::ThrowsMessage;
 
 /// Named like an interface, but a class: what the bridges to one platform share.
 struct IOSBridge {
@@ -58,6 +61,49 @@ TEST(Interfaces, TheContainerFindsAClassUnderItsInterfacesButNotUnderItsBaseClas
     EXPECT_EQ(&container.Resolve<Pingable>(), &bridge);
     EXPECT_EQ(&container.Resolve<Hears<int>>(), &bridge);
     EXPECT_FALSE(container.HasBinding(TypeOf<IOSBridge>()));
+}
+
+struct Chassis {
+    virtual ~Chassis() = default;
+};
+
+/// An interface that is not declared, and one that is but extends it.
+struct Steerable {
+    virtual ~Steerable() = default;
+    virtual void Steer() = 0;
+};
+
+struct Towable : Steerable {};
+
+struct Cart final : Chassis, Steerable {
+    void Steer() override {}
+};
+
+struct Trailer final : Chassis, Towable {
+    void Steer() override {}
+};
+
+REGISTER_TYPE(Cart, Chassis, Steerable);
+REGISTER_INTERFACE(Towable, Steerable);
+REGISTER_TYPE(Trailer, Chassis, Towable);
+
+TEST(Interfaces, OneThatIsNotDeclaredIsRefusedWithWhatToWrite) {
+    const auto naming = [](const char* type) {
+        return ThrowsMessage<InvalidOperationException>(
+            AllOf(HasSubstr(type), HasSubstr("Chassis"), HasSubstr("REGISTER_INTERFACE(Steerable)")));
+    };
+    EXPECT_THAT([] { TypeOf<Cart>().BaseClass(); }, naming("Cart has more than one base class"));
+    EXPECT_THAT([] { TypeOf<Cart>().Interfaces(); }, naming("Cart"));
+    EXPECT_THAT([] { TypeOf<Towable>().BaseClass(); },
+                ThrowsMessage<InvalidOperationException>(
+                    AllOf(HasSubstr("interface Engine::(anonymous namespace)::Towable extends"), HasSubstr("Steerable"),
+                          HasSubstr("REGISTER_INTERFACE(Steerable)"))));
+    EXPECT_EQ(TypeOf<Trailer>().BaseClass(), &TypeOf<Chassis>());
+
+    TestWorld world;
+    EXPECT_THAT([&] { world.GetContainer().BindSingle<Cart>(); }, naming("Cart"));
+    EXPECT_THAT([&] { world.GetContainer().BindSingle<Trailer>(); },
+                ThrowsMessage<InvalidOperationException>(HasSubstr("REGISTER_INTERFACE(Steerable)")));
 }
 
 } // namespace
