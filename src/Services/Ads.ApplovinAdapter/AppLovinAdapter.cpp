@@ -35,7 +35,7 @@ void AppLovinAdapter::Describe(Fields<AppLovinAdapter>& fields) {
 
 void AppLovinAdapter::Initialize() {
     _config = _configProvider->Get<AppLovinConfig>();
-    _sdk->Initialized.Add({this, &AppLovinAdapter::HandleSdkInitialized}).Release();
+    _sdkInitialized = _sdk->Initialized.Add({this, &AppLovinAdapter::HandleSdkInitialized});
     Subscribe(AdFormat::Rewarded);
     _subscriptions.push_back(_sdk->Rewarded.RewardReceived.Add([this](const AdInfo&) { _isWatchedReward = true; }));
     Subscribe(AdFormat::Interstitial);
@@ -61,7 +61,7 @@ void AppLovinAdapter::Subscribe(AdFormat format) {
 void AppLovinAdapter::HandleSdkInitialized() {
     Log::Info("AppLovin initialized");
     _isInitialized = true;
-    _sdk->Initialized.Remove({this, &AppLovinAdapter::HandleSdkInitialized});
+    _sdkInitialized.Dispose();
     LoadRewarded();
     LoadInterstitial();
     _isEnabledBanner = _config->IsEnabledBanner();

@@ -70,6 +70,7 @@ private:
     Sdk::IAdMediationSdk* _sdk = nullptr;
     /// The listeners that capture this adapter go with it, whichever service the application ends first.
     std::vector<Engine::Connection> _subscriptions;
+    Engine::Connection _sdkInitialized;
 };
 
 } // namespace Trelvik::Ads::ApplovinAdapter

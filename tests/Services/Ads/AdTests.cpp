@@ -306,19 +306,25 @@ TEST(AppLovinAdapter, ShowsABannerOnlyWhileItIsEnabled) {
 } // namespace
 
 TEST(AppLovinAdapter, HearsNothingFromAnAdServiceThatOutlivesIt) {
-    std::shared_ptr<Testing::ScriptedAds> sdk;
-    {
-        AdWorld world(false);
-        sdk = world.sdk;
-        world.sdk->Initialized.Invoke();
-        world.Quit();
-    }
-    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) {
-        Sdk::AdEvents& events = sdk->EventsOf(format);
-        EXPECT_EQ(events.Loaded.Count() + events.LoadFailed.Count() + events.RevenuePaid.Count() +
-                      events.Clicked.Count() + events.Hidden.Count() + events.DisplayFailed.Count() +
-                      events.RewardReceived.Count(),
-                  0)
-            << EnumName(format);
+    // Whether or not the service had said that it was ready before the adapter went.
+    for (const bool wasInitialized : {true, false}) {
+        std::shared_ptr<Testing::ScriptedAds> sdk;
+        {
+            AdWorld world(false);
+            sdk = world.sdk;
+            if (wasInitialized) {
+                world.sdk->Initialized.Invoke();
+            }
+            world.Quit();
+        }
+        EXPECT_EQ(sdk->Initialized.Count(), 0) << wasInitialized;
+        for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) {
+            Sdk::AdEvents& events = sdk->EventsOf(format);
+            EXPECT_EQ(events.Loaded.Count() + events.LoadFailed.Count() + events.RevenuePaid.Count() +
+                          events.Clicked.Count() + events.Hidden.Count() + events.DisplayFailed.Count() +
+                          events.RewardReceived.Count(),
+                      0)
+                << EnumName(format) << ' ' << wasInitialized;
+        }
     }
 }
