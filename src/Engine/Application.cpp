@@ -107,6 +107,7 @@ void Application::RunFrame(float seconds) {
     world.RunLateUpdates();
     RunState<TaskScheduler>().Run(FramePhase::EndOfFrame);
     world.DestroyDoomed();
+    Container::Current().LateTick();
     Canvas::LayOutAll();
 }
 

@@ -3,6 +3,7 @@
 #include "Endurance/Require.h"
 #include "Engine/Input/Input.h"
 #include "Scripts/Actors/Abilites/ActorBaseAbility.h"
+#include "Scripts/Analytic/AnalyticsManager.h"
 #include "Scripts/GamePlay/Armies/ArmyViewAbility.h"
 #include "Scripts/GamePlay/Armies/Cell.h"
 #include "Scripts/GamePlay/CurrencyManager.h"
@@ -62,7 +63,10 @@ void Referee::Rejoin() {
     _adListeners.clear();
     _adListeners.push_back(ads.Displayed.Add([this](const Sdk::AdInfo&) {
         _isAdWatched = false;
-        _adRecord = _game.Saved("AnalyticsManager").Find("AdSavedData")->Text();
+        // What the ad is for is in memory by now; the disk has it only when the frame ends.
+        _adRecord = _game.Resolve<Trelvik::SaveProgress::IProgressManager>()
+                        .TryGet<AnalyticsManager::PersistentData>(AnalyticsManager::PersistentData::SAVE_KEY)
+                        ->AdSavedData;
     }));
     _adListeners.push_back(ads.RewardReceived.Add([this](const Sdk::AdInfo&) { _isAdWatched = true; }));
     _adListeners.push_back(ads.Hidden.Add([this](const Sdk::AdInfo&) {

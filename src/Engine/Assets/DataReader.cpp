@@ -22,6 +22,12 @@ DataReader DataReader::With(IReferences& references) const {
     return reader;
 }
 
+DataReader DataReader::NotingUnknownNames(std::vector<std::string>& places) const {
+    DataReader reader = *this;
+    reader._unknownNames = &places;
+    return reader;
+}
+
 DataReader DataReader::Child(const Json& json, std::string_view step) const {
     DataReader child = *this;
     child._json = &json;
@@ -182,7 +188,7 @@ const Type& DataReader::Class(const Type& base) const {
 
 void DataReader::ReadFields(const Type& type, void* instance) const {
     for (const auto& member : Members()) {
-        bool known = _rules == Rules::Record || member.first == "class";
+        bool known = member.first == "class";
         type.ForEachPart(instance, [&](const Type::Members& members, void* part) {
             for (const Type::Field& field : members.fields) {
                 if (_rules == Rules::Record ? EqualIgnoringCase(field.name, member.first)
@@ -192,8 +198,14 @@ void DataReader::ReadFields(const Type& type, void* instance) const {
                 }
             }
         });
-        if (!known) {
+        if (known) {
+            continue;
+        }
+        if (_rules == Rules::Asset) {
             member.second.Fail(fmt::format("{} has no such field", type.Name()));
+        }
+        if (_unknownNames) {
+            _unknownNames->push_back(member.second._path);
         }
     }
     try {

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -48,6 +50,8 @@ public:
 
     const Json& Value() const { return *_json; }
     DataReader With(IReferences& references) const;
+    /// Under the record rules, notes the place of every member that no field takes, here and below.
+    DataReader NotingUnknownNames(std::vector<std::string>& places) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -91,6 +95,7 @@ private:
     std::string _path;
     Rules _rules;
     IReferences* _references;
+    std::vector<std::string>* _unknownNames = nullptr;
 };
 
 } // namespace Engine

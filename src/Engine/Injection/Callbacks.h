@@ -16,4 +16,12 @@ public:
     virtual void Tick() = 0;
 };
 
+/// A bound service that the container calls once at the end of every frame, after everything that the frame runs
+/// and destroys, in binding order.
+class ILateTickCallback {
+public:
+    virtual ~ILateTickCallback() = default;
+    virtual void LateTick() = 0;
+};
+
 } // namespace Engine

@@ -23,6 +23,7 @@ void RequireRegistered(const Type& type) {
 REGISTER_INTERFACE(IDisposable);
 REGISTER_INTERFACE(IStartUpCallback);
 REGISTER_INTERFACE(ITickCallback);
+REGISTER_INTERFACE(ILateTickCallback);
 
 Container& Container::Current() {
     return RunState<Container>();
@@ -78,12 +79,21 @@ void Container::Start() {
         if (binding.type->Is(TypeOf<ITickCallback>())) {
             _ticking.push_back(InstanceOf(binding).As<ITickCallback>());
         }
+        if (binding.type->Is(TypeOf<ILateTickCallback>())) {
+            _lateTicking.push_back(InstanceOf(binding).As<ILateTickCallback>());
+        }
     }
 }
 
 void Container::Tick() {
     for (std::size_t i = 0; i < _ticking.size(); ++i) {
         Log::Guarded([&] { _ticking[i]->Tick(); });
+    }
+}
+
+void Container::LateTick() {
+    for (std::size_t i = 0; i < _lateTicking.size(); ++i) {
+        Log::Guarded([&] { _lateTicking[i]->LateTick(); });
     }
 }
 
@@ -192,6 +202,7 @@ void Container::DisposeServices() {
 
 void Container::Clear() {
     _ticking.clear();
+    _lateTicking.clear();
     _awaitingInjection.clear();
     while (!_bindings.empty()) {
         _bindings.pop_back();

@@ -105,6 +105,7 @@ private:
     /// Clones the context object, runs its installers and starts.
     void Install(const SceneObject& contextTemplate);
     void Tick();
+    void LateTick();
     void DisposeServices();
     void Clear();
 
@@ -117,6 +118,7 @@ private:
     std::deque<Binding> _bindings;
     std::size_t _startedCount = 0;
     std::vector<std::shared_ptr<ITickCallback>> _ticking;
+    std::vector<std::shared_ptr<ILateTickCallback>> _lateTicking;
     int _constructionDepth = 0;
     std::deque<std::pair<AnyObject, Ref<Component>>> _awaitingInjection;
     Ref<SceneObject> _context;

@@ -2,6 +2,9 @@
 
 #include "Engine/Core/Type.h"
 
+#include <span>
+#include <utility>
+
 namespace Trelvik::SaveProgress {
 
 /// Where saved records are kept, by key. A record is an object of a registered class; a "/" in a key makes categories.
@@ -13,6 +16,12 @@ public:
 
     /// Throws if it cannot be written; what was stored before is then still there.
     virtual void Save(const std::string& key, const Engine::AnyObject& data) = 0;
+
+    using Record = std::pair<std::string, Engine::AnyObject>;
+    /// Writes the records as one: whatever happens to the process or the disk meanwhile, the next start finds all of
+    /// them as they were or all as given. Throws if they cannot be written. A record that cannot be put into words is
+    /// logged and left out, so that it does not hold back the others.
+    virtual void Commit(std::span<const Record> records) = 0;
 
     /// Empty if nothing usable is stored.
     virtual Engine::AnyObject TryLoad(const std::string& key, const Engine::Type& type) = 0;

@@ -6,12 +6,14 @@
 namespace Trelvik::SaveProgress {
 
 /// The player's saved records, by key. An owner shares its record with the manager, changes it in place and calls
-/// `Save` after each change; every record is also written when the application pauses or quits.
+/// `Save` after each change; every record is also written when the application pauses or quits. The records saved in
+/// a frame are written together at its end, so that the disk holds all of an action or none of it.
 class IProgressManager {
 public:
     virtual ~IProgressManager() = default;
 
-    /// Raised after each write that fails, which has been logged by then. The record is still in memory.
+    /// Raised after each write that fails, which has been logged by then. The records are still in memory, and go into
+    /// the next write.
     Engine::Signal<> SaveFailed;
 
     /// Whether this run found no earlier one's saves.

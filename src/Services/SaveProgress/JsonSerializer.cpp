@@ -18,9 +18,17 @@ std::string JsonSerializer::Serialize(const AnyObject& data) const {
 }
 
 AnyObject JsonSerializer::Deserialize(std::string_view text, const Type& type) const {
+    std::vector<std::string> ignored;
+    return Deserialize(text, type, ignored);
+}
+
+AnyObject JsonSerializer::Deserialize(std::string_view text, const Type& type,
+                                      std::vector<std::string>& unknownNames) const {
     AnyObject record(type.Create(), type);
     const Json json = Json::Parse(text);
-    DataReader(json, type.Name(), DataReader::Rules::Record, _references.get()).ReadFields(type, record.Address());
+    DataReader(json, type.Name(), DataReader::Rules::Record, _references.get())
+        .NotingUnknownNames(unknownNames)
+        .ReadFields(type, record.Address());
     return record;
 }
 

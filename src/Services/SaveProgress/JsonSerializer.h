@@ -30,6 +30,9 @@ public:
     using IStringSerializer::Deserialize;
     std::string Serialize(const Engine::AnyObject& data) const override;
     Engine::AnyObject Deserialize(std::string_view text, const Engine::Type& type) const override;
+    /// Also gives the places of the members that the record does not know, such as "ActorInfos[2].Levle".
+    Engine::AnyObject Deserialize(std::string_view text, const Engine::Type& type,
+                                  std::vector<std::string>& unknownNames) const;
 
 private:
     Engine::Json::Layout _layout;

@@ -4,6 +4,7 @@
 #include "Services/Initilization/IInitializable.h"
 #include "Services/SaveProgress/IProgressContainer.h"
 #include "Services/SaveProgress/JsonSerializer.h"
+#include "Services/SaveProgress/SaveFiles.h"
 
 #include <set>
 
@@ -11,16 +12,27 @@ namespace Trelvik::SaveProgress {
 
 /// Keeps each record in the file "Saves/<key>.json" of the data folder. A file is replaced as a whole or not at all,
 /// and one that cannot be read is set aside as "<key>.json.damaged" instead of being overwritten.
+///
+/// Records that are committed together are each written beside their file first. Then the journal, which names
+/// them, is put in place: from that instant the commit has happened, and the renames that follow are finished at the
+/// next start if a kill stops them. Without the journal, what was written beside the files is thrown away.
 class LocalJsonProgressContainer final : public IProgressContainer, public Initilization::IInitializableSync {
 public:
     static constexpr const char* SAVE_FOLDER_NAME = "Saves";
+    static constexpr const char* JOURNAL_NAME = "Commit.journal";
+    /// Far above any real record. A larger file, like one that is no regular file, is set aside unread.
+    static constexpr std::size_t MAX_RECORD_SIZE = 1 << 20;
 
     static void Describe(Engine::Fields<LocalJsonProgressContainer>& fields);
+
+    /// Where its changes to the disk go: to the disk itself unless told otherwise.
+    void UseFiles(std::unique_ptr<ISaveFiles> files) { _disk = std::move(files); }
 
     void Initialize() override;
 
     using IProgressContainer::TryLoad;
     void Save(const std::string& key, const Engine::AnyObject& data) override;
+    void Commit(std::span<const Record> records) override;
     Engine::AnyObject TryLoad(const std::string& key, const Engine::Type& type) override;
     void KeepDamagedCopy(const std::string& key, const std::string& problem) override;
     void ClearFile(const std::string& key) override;
@@ -28,15 +40,34 @@ public:
     void ClearAll() override;
 
 private:
+    struct Write {
+        std::string key;
+        std::string file;
+        std::string text;
+    };
+
     static std::string SaveFolder();
     static std::string PathOf(const std::string& key);
-    /// Creates the save folder if it is missing and notes the files in it.
+    static std::filesystem::path TemporaryOf(const std::filesystem::path& file);
+    static std::filesystem::path JournalPath();
+
+    /// Creates the save folder if it is missing, finishes or undoes what a commit left, and notes the files in it.
+    void OpenSaveFolder();
     void IndexSaveFolder();
+    void WriteOne(const Write& write);
+    void WriteTogether(const std::vector<Write>& writes);
+    /// Puts in place what the journal names, then removes it.
+    void FinishCommit();
+    std::vector<std::string> JournalKeys();
+    void KeepAsFound(const std::string& path, const std::vector<std::string>& unknownNames);
     void SetAside(const std::string& path, const std::string& problem);
 
     /// The paths of the files that exist, so that asking for an absent key touches no disk.
     std::set<std::string> _files;
     JsonSerializer _settings;
+    std::unique_ptr<ISaveFiles> _disk = std::make_unique<DiskSaveFiles>();
+    /// Whether a commit of this run that failed may have left its journal.
+    bool _journalMayBeLeft = false;
     Configs::IConfigProvider* _configProvider = nullptr;
 };
 

@@ -3,6 +3,10 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 namespace Trelvik::SaveProgress {
 
 using namespace Engine;
@@ -11,7 +15,7 @@ REGISTER_INTERFACE(IProgressContainer);
 REGISTER_INTERFACE(IProgressManager);
 REGISTER_TYPE(ProgressManager::PersistentData);
 REGISTER_TYPE(ProgressManager, IProgressManager, AppCallbacks::IAppQuitListener, AppCallbacks::IAppPauseListener,
-              Initilization::IInitializableSync);
+              Initilization::IInitializableSync, ILateTickCallback, IDisposable);
 
 void ProgressManager::PersistentData::Describe(Fields<PersistentData>& fields) {
     fields.Add("Version", &PersistentData::Version);
@@ -46,16 +50,29 @@ void ProgressManager::Save(const std::string& key) {
     if (!HasKey(key)) {
         Log::Error("Save data has not key {}, use set for apply new data", key);
     } else if (_isSavesEnabled) {
-        Write(key);
+        _isSavedInFrame = true;
+        if (std::ranges::find(_pending, key) == _pending.end()) {
+            _pending.push_back(key);
+        }
     }
 }
 
-void ProgressManager::Write(const std::string& key) {
+void ProgressManager::Commit() {
+    if (_pending.empty() || !_isSavesEnabled) {
+        return;
+    }
+    std::vector<IProgressContainer::Record> records;
+    for (const std::string& key : _pending) {
+        if (const AnyObject* data = _data.Find(key)) {
+            records.emplace_back(key, *data);
+        }
+    }
     try {
-        _progressContainer->Save(key, _data.At(key));
+        _progressContainer->Commit(records);
+        _pending.clear();
     } catch (const IOException& failure) {
-        // The record stays in memory, and the next save of it that can be written brings the file up to date.
-        Log::Error("The progress of {} is not saved: {}", key, failure.what());
+        // The records stay in memory, and the next commit that can be written brings every file up to date.
+        Log::Error("The progress of {} is not saved: {}", fmt::join(_pending, ", "), failure.what());
         SaveFailed.Invoke();
     }
 }
@@ -66,17 +83,10 @@ void ProgressManager::SaveMended(const std::string& key, const std::string& prob
 }
 
 void ProgressManager::Save() {
-    std::exception_ptr firstFailure;
     for (const std::string& key : _data.Keys()) {
-        try {
-            Save(key);
-        } catch (...) {
-            firstFailure = firstFailure ? firstFailure : std::current_exception();
-        }
+        Save(key);
     }
-    if (firstFailure) {
-        std::rethrow_exception(firstFailure);
-    }
+    Commit();
 }
 
 void ProgressManager::ClearCategory(const std::string& category) {
@@ -90,11 +100,13 @@ void ProgressManager::ClearCategory(const std::string& category) {
 
 void ProgressManager::ClearFile(const std::string& key) {
     _data.Remove(key);
+    std::erase(_pending, key);
     _progressContainer->ClearFile(key);
 }
 
 void ProgressManager::ClearAll() {
     _data.Clear();
+    _pending.clear();
     _progressContainer->ClearAll();
 }
 

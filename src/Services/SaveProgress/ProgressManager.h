@@ -1,18 +1,25 @@
 #pragma once
 
+#include "Engine/Core/IDisposable.h"
 #include "Engine/Core/OrderedMap.h"
+#include "Engine/Injection/Callbacks.h"
 #include "Services/AppCallbacks/IAppEventListener.h"
 #include "Services/Initilization/IInitializable.h"
 #include "Services/SaveProgress/IProgressContainer.h"
 #include "Services/SaveProgress/IProgressManager.h"
 
+#include <utility>
+
 namespace Trelvik::SaveProgress {
 
-/// The records in memory, over the container that stores them.
+/// The records in memory, over the container that stores them. What is saved in a frame reaches the disk at its end,
+/// in one commit, so that a kill never keeps one part of an action, such as the gold of a purchase, without the rest.
 class ProgressManager final : public IProgressManager,
                               public AppCallbacks::IAppQuitListener,
                               public AppCallbacks::IAppPauseListener,
-                              public Initilization::IInitializableSync {
+                              public Initilization::IInitializableSync,
+                              public Engine::ILateTickCallback,
+                              public Engine::IDisposable {
 public:
     struct PersistentData {
         static constexpr const char* SAVE_KEY = "Saves";
@@ -26,6 +33,14 @@ public:
     void Initialize() override;
     void OnQuit() override { Save(); }
     void OnPause() override { Save(); }
+    /// A frame that saved nothing writes nothing, not even what an earlier commit could not.
+    void LateTick() override {
+        if (std::exchange(_isSavedInFrame, false)) {
+            Commit();
+        }
+    }
+    /// What is saved as the services end, by an owner's teardown, is written too.
+    void Dispose() override { Commit(); }
 
     bool FirstLaunch() const override { return _firstLaunch; }
     bool HasKey(const std::string& key) const override { return _data.Contains(key); }
@@ -40,12 +55,16 @@ public:
 
 private:
     Engine::AnyObject Find(const std::string& key, const Engine::Type& type) override;
-    /// Tries every key, then throws the first failure.
+    /// Commits every record at once.
     void Save();
-    /// A write that fails is logged and raises `SaveFailed`; the old file stays as it was.
-    void Write(const std::string& key);
+    /// Writes the records saved since the last commit that worked. A commit that fails is logged and raises
+    /// `SaveFailed`; the old files stay as they were, and its records go into the next commit.
+    void Commit();
 
     Engine::OrderedMap<std::string, Engine::AnyObject> _data;
+    /// The keys saved since the last commit that worked, in the order of their first save.
+    std::vector<std::string> _pending;
+    bool _isSavedInFrame = false;
     bool _isSavesEnabled = true;
     bool _firstLaunch = false;
     std::shared_ptr<PersistentData> _persistentData;

@@ -77,7 +77,9 @@ struct AnalyticsTest : testing::Test {
         return world.GetContainer().Resolve<Service>();
     }
     std::vector<std::string> TakeCalls() const { return std::exchange(sdk->calls, {}); }
-    std::string PendingAd() const {
+    /// As the disk holds it at the end of the frame.
+    std::string PendingAd() {
+        world.Step();
         return Json::Parse(world.Data().Read("Saves/AnalyticsManager.json")).Find("AdSavedData")->Text();
     }
 

@@ -8,6 +8,7 @@
 #include "Scripts/Particle/ParticleManager.h"
 #include "Scripts/UI/Windows/NewWumbletWindow.h"
 #include "Support/Game/PlayedGame.h"
+#include "Support/InterruptedSaveFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -86,6 +87,7 @@ TEST(Drag, StaysOverTheOwnCellsAndEndsWhenTheFocusGoes) {
 
     game.App().SetFocused(false);
     EXPECT_FALSE(outline.IsEnabled());
+    game.Step();
     EXPECT_THAT(game.SavedArmy(), ElementsAre(ActorInfo(Bonko, 4, 1)));
 }
 
@@ -268,20 +270,75 @@ TEST(Saves, GoldAndPurchasesBelowZeroAreMendedToZeroOnceAndTheFilesAreKept) {
     EXPECT_EQ(game.SavedProgress("CurrentLevel"), 1);
 }
 
-TEST(Saves, OneThatCannotBeWrittenBreaksNothingOffAndIsWrittenLater) {
+TEST(Saves, APurchaseThatCannotBeWrittenIsWrittenWholeWithTheNextChange) {
     PlayedGame game;
     game.WriteProgress(1, 100);
     game.Launch();
     const std::filesystem::path obstacle = game.Data().Path() / "Saves/CurrencyManager.json.tmp";
     std::filesystem::create_directory(obstacle);
     game.Tap("MainWindow/BuyBonko");
+    game.Step();
     EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("CurrencyManager.json")));
-    EXPECT_EQ(game.SavedArmy().size(), 2);
+    EXPECT_EQ(game.SavedArmy().size(), 1) << "No fighter goes to the disk without its price";
     EXPECT_EQ(game.SavedGold(), 100);
 
+    // Moving a fighter once the disk works again writes the purchase too, as a kill right after it would find.
     std::filesystem::remove(obstacle);
-    game.Quit();
+    const std::vector<ActorInfo> army = game.SavedArmy();
+    game.Drag(army[0].CellIndex(), army[0].CellIndex() == 0 ? 1 : 0);
+    game.Step();
+    EXPECT_EQ(game.SavedArmy().size(), 2);
     EXPECT_EQ(game.SavedGold(), 99);
+    EXPECT_EQ(game.SavedProgress("BonkoActorBuyCount"), 1);
 }
 
+TEST(Saves, APurchaseOrAWinThatAKillBreaksOffIsFoundWholeOrNotAtAllByTheNextStart) {
+    struct Books {
+        double gold;
+        std::int64_t level, bought;
+        std::size_t fighters;
+        bool operator==(const Books&) const = default;
+    };
+    const auto read = [](const PlayedGame& game) {
+        return Books{game.SavedGold(), game.SavedProgress("CurrentLevel"), game.SavedProgress("BonkoActorBuyCount"),
+                     game.SavedArmy().size()};
+    };
+    const auto buy = [](PlayedGame& game) { game.Tap("MainWindow/BuyBonko"); };
+    const auto win = [](PlayedGame& game) {
+        game.Tap("MainWindow/Start");
+        game.WaitFor("ResultWindow/Continue");
+    };
+    struct Case {
+        const char* action;
+        std::function<void(PlayedGame&)> play;
+        Books before, after;
+    };
+    for (const auto& [action, play, before, after] :
+         {Case{"a purchase", buy, {100, 2, 0, 1}, {99, 2, 1, 2}}, Case{"a win", win, {100, 1, 0, 1}, {150, 2, 0, 1}}}) {
+        for (int allowed = 0;; ++allowed) {
+            PlayedGame game;
+            game.WriteProgress(static_cast<int>(before.level), before.gold);
+            game.Launch();
+            game.RunFor(1);
+            ASSERT_EQ(read(game), before) << action;
+            const auto plan = Testing::InterruptedSaveFiles::Install(game.GetContainer(), {.allowed = allowed});
+            play(game);
+            game.Step();
+            const bool brokeOff = plan->happened;
+            // The kill: nothing more reaches the disk.
+            plan->allowed = plan->done;
+            game.Quit();
+            game.Log().TakeErrors();
+            game.Launch();
+            const Books found = read(game);
+            EXPECT_TRUE(found == before || found == after)
+                << action << " stopped after " << allowed << " operations: " << found.gold << " gold, level "
+                << found.level << ", " << found.bought << " bought, " << found.fighters << " fighters";
+            if (!brokeOff) {
+                EXPECT_EQ(found, after) << action;
+                break;
+            }
+        }
+    }
+}
 } // namespace

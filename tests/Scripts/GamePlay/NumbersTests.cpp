@@ -86,6 +86,7 @@ TEST(GamePlayManager, PricesRiseSteeplyFromTheFifthFighterOfAType) {
     EXPECT_FALSE(game.GamePlay().TryBuySpawnDefaultBombActor(false));
     EXPECT_TRUE(game.GamePlay().TryBuySpawnDefaultBonkoActor(true));
     EXPECT_EQ(game.GamePlay().GetCostBuyActor(Bonko), 1);
+    game.Step();
     EXPECT_DOUBLE_EQ(game.SavedGold(), 1e4 - 354 - 2264.9371442738557 - 5434.081532670267);
     EXPECT_EQ(game.SavedArmy().size(), 8);
 }
@@ -105,6 +106,7 @@ TEST(CurrencyManager, NeverGoesBelowZeroOrBeyondTheFinite) {
         EXPECT_EQ(wallet.TryAndChangeGold(change), accepted) << change;
     }
     EXPECT_THAT(heard, ElementsAre(-10, 0, 0, 0, 1e308, 1e308));
+    game.Step();
     EXPECT_EQ(game.SavedGold(), 1e308);
 
     wallet.StashRewardGold(7);

@@ -96,7 +96,7 @@ TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScree
         game.RunFor(3);
         EXPECT_THAT(ShownMessages(), IsEmpty()) << obstacle;
         game.Quit();
-        EXPECT_THAT(game.Log().TakeErrors(), Each(AllOf(HasSubstr("/Saves/"), HasSubstr("save")))) << obstacle;
+        EXPECT_THAT(game.Log().TakeErrors(), Each(AllOf(HasSubstr("/Saves"), HasSubstr("save")))) << obstacle;
 
         obstruct(false);
         game.Launch();

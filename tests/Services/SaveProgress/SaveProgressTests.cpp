@@ -3,10 +3,12 @@
 #include "Services/AppCallbacks/AppCallbacksProvider.h"
 #include "Services/SaveProgress/LocalJsonProgressContainer.h"
 #include "Services/SaveProgress/ProgressManager.h"
+#include "Support/InterruptedSaveFiles.h"
 #include "Support/StartUp.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,8 @@ using namespace Trelvik::SaveProgress;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Testing::InterruptedSaveFiles;
+using Testing::Interruption;
 using testing::IsEmpty;
 
 namespace {
@@ -69,6 +73,9 @@ struct SaveProgressTest : testing::Test {
         saves = &world.GetContainer().Resolve<IProgressManager>();
     }
 
+    /// Ends the frame, which writes what it has saved.
+    void EndFrame() { world.Step(); }
+
     std::string File(const std::string& name) const { return world.Data().Read("Saves/" + name); }
     bool HasFile(const std::string& name) const { return world.Data().Contains("Saves/" + name); }
     int StoredLevel(const std::string& key) const {
@@ -89,6 +96,7 @@ TEST_F(SaveProgressTest, OnlyTheRunThatCreatesTheManagersRecordIsTheFirstLaunch)
 TEST_F(SaveProgressTest, WritesTheExactTextAndReadsItBack) {
     const auto skin = world.GetContainer().Resolve<Configs::IConfigProvider>().Get<SkinConfig>("red");
     saves->Set("Camp", std::make_shared<Camp>(Camp{3, 50, "Zoë \"Z\"", {{Rank::Captain, skin}, {}}}));
+    EndFrame();
 
     const std::string compact =
         R"({"Level":3,"Gold":50.0,"Name":"Zoë \"Z\"","Heroes":[{"Rank":1,"Skin":"red"},{"Rank":0,"Skin":null}]})";
@@ -115,6 +123,7 @@ TEST_F(SaveProgressTest, WritesTheExactTextAndReadsItBack) {
         Launch();
         ASSERT_TRUE(saves->TryGet<Camp>("Camp"));
         saves->Save("Camp");
+        EndFrame();
         EXPECT_EQ(File("Camp.json"), expected);
     }
 
@@ -125,12 +134,15 @@ TEST_F(SaveProgressTest, WritesTheExactTextAndReadsItBack) {
 TEST_F(SaveProgressTest, GoldKeepsEveryBit) {
     for (const double gold : {0.1 + 0.2, 1234.5, 9007199254740993.0, 1e21, 1.7976931348623157e308, 5e-324}) {
         saves->Set("Camp", std::make_shared<Camp>(Camp{.gold = gold}));
+        EndFrame();
         EXPECT_EQ(world.GetContainer().Resolve<IProgressContainer>().TryLoad<Camp>("Camp")->gold, gold);
     }
 }
 
-TEST_F(SaveProgressTest, ReadsTheFilesOfOtherVersions) {
-    world.Data().Write("Saves/Camp.json", R"({"$type": "Fort", "class": "Fort", "lEVEL": 7, "Moat": [1, {}]})");
+TEST_F(SaveProgressTest, ReadsTheFilesOfOtherVersionsAndKeepsWhatItDoesNotKnowBeforeWritingOverIt) {
+    const std::string other =
+        R"({"$type": "Fort", "class": "Fort", "lEVEL": 7, "Moat": [1, {}], "Heroes": [{"Horse": 1}]})";
+    world.Data().Write("Saves/Camp.json", other);
     world.Data().Write("Saves/Empty.json", "");
     world.Data().Write("Saves/Unfinished.json.tmp", R"({"Level": 9})");
     Launch();
@@ -141,15 +153,45 @@ TEST_F(SaveProgressTest, ReadsTheFilesOfOtherVersions) {
     EXPECT_EQ(camp->gold, 50);
     EXPECT_EQ(saves->Get<Camp>("Camp"), camp);
     EXPECT_THROW(saves->TryGet<ProgressManager::PersistentData>("Camp"), InvalidCastException);
+    EXPECT_THAT(world.Log().Take(LogType::Warning),
+                ElementsAre(AllOf(HasSubstr("Camp.json"), HasSubstr("$type, Moat, Heroes[0].Horse"),
+                                  HasSubstr("kept as Camp.json.damaged"))));
+    saves->Save("Camp");
+    EndFrame();
+    EXPECT_EQ(File("Camp.json.damaged"), other);
+    EXPECT_EQ(StoredLevel("Camp"), 7);
 
     EXPECT_FALSE(saves->TryGet<Camp>("Empty"));
     EXPECT_FALSE(saves->TryGet<Camp>("Unfinished"));
+    EXPECT_FALSE(HasFile("Unfinished.json.tmp")) << "What a stopped write left is thrown away";
     EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveProgressTest, SetsAsideUnreadWhatIsNoRegularFileOfARecordsSize) {
+    const auto saveFolder = world.Data().Path() / "Saves";
+    std::filesystem::create_directories(saveFolder);
+    ASSERT_EQ(mkfifo((saveFolder / "Pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", saveFolder / "Zeros.json");
+    std::filesystem::create_directory(saveFolder / "Folder.json");
+    world.Data().Write("Saves/Huge.json",
+                       R"({"Name": ")" + std::string(LocalJsonProgressContainer::MAX_RECORD_SIZE, 'x') + R"("})");
+    Launch();
+
+    for (const std::string key : {"Pipe", "Zeros", "Huge"}) {
+        EXPECT_FALSE(saves->TryGet<Camp>(key)) << key;
+        EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr(key + ".json"), HasSubstr("damaged"))));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(saveFolder / (key + ".json.damaged"))));
+        EXPECT_EQ(saves->Get<Camp>(key)->level, 1);
+    }
+    EXPECT_FALSE(saves->TryGet<Camp>("Folder")) << "A folder is no record";
+    EndFrame();
+    EXPECT_EQ(StoredLevel("Zeros"), 1);
 }
 
 TEST_F(SaveProgressTest, KeepsEveryDamagedFileAndStartsThatRecordAnew) {
     saves->Get<Camp>("Other")->level = 8;
     saves->Save("Other");
+    EndFrame();
 
     const std::vector<std::string> texts{R"({"Level": 4, "Go)",
                                          " \n",
@@ -181,6 +223,7 @@ TEST_F(SaveProgressTest, AnOwnerThatMendsItsRecordKeepsTheFileAsFound) {
     Launch();
     saves->TryGet<Camp>("Camp")->level = 1;
     saves->SaveMended("Camp", "the level is below 1");
+    EndFrame();
 
     EXPECT_EQ(File("Camp.json.damaged"), R"({"Level": -3})");
     EXPECT_EQ(StoredLevel("Camp"), 1);
@@ -199,24 +242,34 @@ TEST_F(SaveProgressTest, WritesNothingForAnUnknownKeyOrWhileDisabled) {
     EXPECT_EQ(StoredLevel("Camp"), 5);
 }
 
-TEST_F(SaveProgressTest, PauseAndQuitWriteEveryRecordThatCanBeWritten) {
+TEST_F(SaveProgressTest, PauseAndQuitWriteEveryRecordAsOneAndLeaveOutOnlyOneThatCannotBePutIntoWords) {
     const std::array camps{saves->Get<Camp>("A"), saves->Get<Camp>("B"), saves->Get<Camp>("C")};
+    EndFrame();
     world.Data().Write("Saves/A.json.tmp/in the way", "");
     camps[1]->gold = INFINITY;
+    const auto stored = [&] { return std::array{StoredLevel("A"), StoredLevel("B"), StoredLevel("C")}; };
 
-    for (const int level : {2, 3}) {
-        for (const auto& camp : camps) {
-            camp->level = level;
-        }
-        level == 2 ? world.App().SetPaused(true) : world.Quit();
-        EXPECT_THAT((std::array{StoredLevel("A"), StoredLevel("B"), StoredLevel("C")}), ElementsAre(1, 1, level));
-        EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("A.json")));
-        EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(HasSubstr("cannot hold the number inf")));
+    for (auto& camp : camps) {
+        camp->level = 2;
     }
+    world.App().SetPaused(true);
+    EXPECT_THAT(stored(), ElementsAre(1, 1, 1)) << "C goes to the disk with A or not at all";
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("A, B, C"), HasSubstr("A.json"))));
+    EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(HasSubstr("cannot hold the number inf")));
+
+    std::filesystem::remove_all(world.Data().Path() / "Saves/A.json.tmp");
+    for (auto& camp : camps) {
+        camp->level = 3;
+    }
+    world.Quit();
+    EXPECT_THAT(stored(), ElementsAre(3, 1, 3));
+    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
+    EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(HasSubstr("cannot hold the number inf")));
 }
 
 TEST_F(SaveProgressTest, AFullDiskLeavesTheOldRecord) {
     const auto camp = saves->Get<Camp>("Camp");
+    EndFrame();
     const std::string before = File("Camp.json");
     camp->name.assign(10'000, 'x');
 
@@ -227,6 +280,7 @@ TEST_F(SaveProgressTest, AFullDiskLeavesTheOldRecord) {
         int failures = 0;
         const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
         saves->Save("Camp");
+        EndFrame();
         const auto errors = world.Log().TakeErrors();
         _exit(failures == 1 && errors.size() == 1 && errors[0].find("Camp.json") != std::string::npos ? 0 : 1);
     };
@@ -235,40 +289,96 @@ TEST_F(SaveProgressTest, AFullDiskLeavesTheOldRecord) {
     EXPECT_FALSE(HasFile("Camp.json.tmp"));
 }
 
-TEST_F(SaveProgressTest, AWriteThatFailsIsOneErrorAndTheNextOneThatWorksWritesTheWholeRecord) {
+TEST_F(SaveProgressTest, AWriteThatFailsIsOneErrorAndItsRecordGoesIntoTheNextWriteThatWorks) {
     const auto camp = saves->Get<Camp>("Camp");
+    const auto other = saves->Get<Camp>("Other");
+    EndFrame();
     int failures = 0;
     const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
     world.Data().Write("Saves/Camp.json.tmp/in the way", "");
     for (const int level : {2, 3}) {
         camp->level = level;
         EXPECT_NO_THROW(saves->Save("Camp"));
+        EndFrame();
     }
-    EXPECT_EQ(failures, 2);
+    EndFrame();
+    EXPECT_EQ(failures, 2) << "A frame that saves nothing tries nothing";
     EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Camp.json"), HasSubstr("Camp.json")));
     EXPECT_EQ(StoredLevel("Camp"), 1);
 
     std::filesystem::remove_all(world.Data().Path() / "Saves/Camp.json.tmp");
-    camp->name = "mended";
-    saves->Save("Camp");
+    other->name = "moved";
+    saves->Save("Other");
+    EndFrame();
     Launch();
     EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 3);
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->name, "mended");
+    EXPECT_EQ(saves->TryGet<Camp>("Other")->name, "moved");
     EXPECT_EQ(failures, 2);
+}
+
+TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsBeforeOrEveryOneAsAfter) {
+    const std::vector<std::string> keys{"A", "B", "Camps/C"};
+    const auto saveLevel = [&](int level, const std::vector<std::string>& changed) {
+        for (const std::string& key : changed) {
+            saves->Get<Camp>(key)->level = level;
+            saves->Save(key);
+        }
+        EndFrame();
+    };
+    const auto storedLevels = [&] {
+        std::vector<int> levels;
+        for (const std::string& key : keys) {
+            levels.push_back(saves->TryGet<Camp>(key)->level);
+        }
+        return levels;
+    };
+
+    for (const auto kind : {Interruption::Kind::Stop, Interruption::Kind::FailOnce}) {
+        for (int allowed = 0;; ++allowed) {
+            std::filesystem::remove_all(world.Data().Path() / "Saves");
+            Launch();
+            saveLevel(1, keys);
+            const auto plan = InterruptedSaveFiles::Install(world.GetContainer(), {.allowed = allowed, .kind = kind});
+            saveLevel(2, keys);
+            const bool brokeOff = plan->happened;
+            if (brokeOff && kind == Interruption::Kind::FailOnce) {
+                // The disk works again, and the next change takes along what could not be written.
+                saveLevel(3, {"A"});
+            }
+            world.Log().TakeErrors();
+            Launch();
+            const std::vector<int> levels = storedLevels();
+            EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << allowed;
+            if (!brokeOff) {
+                EXPECT_THAT(levels, ElementsAre(2, 2, 2));
+                EXPECT_GE(allowed, 10) << "A commit of three records is made of this many operations";
+                break;
+            }
+            if (kind == Interruption::Kind::Stop) {
+                EXPECT_TRUE((levels == std::vector{1, 1, 1} || levels == std::vector{2, 2, 2}))
+                    << "Stopped after " << allowed << " operations: " << testing::PrintToString(levels);
+            } else {
+                EXPECT_THAT(levels, ElementsAre(3, 2, 2)) << "Failed after " << allowed << " operations";
+            }
+        }
+    }
 }
 
 TEST_F(SaveProgressTest, WithoutASaveFolderItPlaysFromMemory) {
     std::filesystem::remove_all(world.Data().Path() / "Saves");
     world.Data().Write("Saves", "not a folder");
     Launch();
+    const auto notAFolder = AllOf(HasSubstr("/Saves"), HasSubstr("is a file, not a folder"));
     EXPECT_THAT(world.Log().TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("save folder"), HasSubstr("/Saves/"), HasSubstr("File exists")),
-                            HasSubstr("The progress of Saves is not saved")));
+                ElementsAre(AllOf(HasSubstr("save folder"), notAFolder),
+                            AllOf(HasSubstr("The progress of Saves is not saved"), notAFolder)));
 
     saves->Get<Camp>("Camp")->level = 4;
     saves->Save("Camp");
+    EndFrame();
     EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4);
-    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Camp.json"), HasSubstr("Camp.json")));
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("The progress of Saves, Camp is not saved"), notAFolder)));
     EXPECT_EQ(world.Data().Read("Saves"), "not a folder");
 }
 
@@ -288,7 +398,10 @@ TEST_F(SaveProgressTest, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
             const auto camp = saves->Get<Camp>("Camp");
             do {
                 camp->name = nameAt(++camp->level);
-            } while (Log::Guarded([&] { saves->Save("Camp"); }) &&
+            } while (Log::Guarded([&] {
+                         saves->Save("Camp");
+                         EndFrame();
+                     }) &&
                      write(savedLevels[1], &camp->level, sizeof(int)) > 0);
             _exit(1);
         }
@@ -327,6 +440,7 @@ TEST_F(SaveProgressTest, ClearsExactlyWhatItIsAskedTo) {
     for (const std::string& key : keys) {
         saves->Get<Camp>(key);
     }
+    EndFrame();
     Launch();
     EXPECT_EQ(remaining(), keys);
 
@@ -340,6 +454,7 @@ TEST_F(SaveProgressTest, ClearsExactlyWhatItIsAskedTo) {
     saves->ClearAll();
     EXPECT_THAT(world.Log().TakeErrors(), ElementsAre("Save folder does not exists"));
     saves->Get<Camp>("a/b");
+    EndFrame();
     EXPECT_THAT(remaining(), ElementsAre("a/b"));
 }
 
