@@ -23,6 +23,42 @@ def progress_of(game):
     return {"worth": worth, **{name: game.saved("GamePlayManager").get(name, 0) for name in COUNTERS}}
 
 
+def cost_of_purchase(number):
+    """As the game reckons it, with its single-precision exponent."""
+    return number**4 if number < 5 else (number**4) ** 1.2000000476837158
+
+
+def books_of(game):
+    gameplay = game.saved("GamePlayManager")
+    army = game.saved("ArmyViewAbility").get("ActorInfos", [])
+    return {
+        "gold": game.saved("CurrencyManager").get("GoldCount", 0),
+        "tries": gameplay.get("TryCount", 0),
+        "bought": {kind: gameplay.get(f"{name}ActorBuyCount", 0) for kind, name in enumerate(("Bonko", "Bomb"))},
+        "worth": {kind: sum(2 ** (f["Level"] - 1) for f in army if f["ActorType"] == kind) for kind in (0, 1)},
+    }
+
+
+def disagreements(before, after):
+    """What does not add up between two runs. Gold goes only to purchases, unless a fight was started and paid its
+    result; every purchase brings a fighter, and only ads bring others."""
+    found = []
+    costs = 0
+    for kind in (0, 1):
+        bought = range(before["bought"][kind] + 1, after["bought"][kind] + 1)
+        costs += sum(cost_of_purchase(number) for number in bought)
+        if after["worth"][kind] - before["worth"][kind] < len(bought):
+            found.append(f"{len(bought)} fighters of kind {kind} bought, but the army is worth only "
+                         f"{after['worth'][kind] - before['worth'][kind]} more")
+    due = before["gold"] - costs
+    tolerance = 1e-9 * max(before["gold"], after["gold"], 1)
+    if after["tries"] == before["tries"] and abs(after["gold"] - due) > tolerance:
+        found.append(f"the gold went from {before['gold']} to {after['gold']} without a fight, where {due} was due")
+    if after["gold"] < due - tolerance:
+        found.append(f"the gold went from {before['gold']} to {after['gold']}, below the {due} that the purchases left")
+    return found
+
+
 def kill_later(game, seconds, in_a_write):
     """Chance would hardly ever hit the instant of a write, so some kills wait for the next one to begin."""
     time.sleep(seconds)
@@ -48,6 +84,7 @@ class Kills(unittest.TestCase):
         with virtual_display() as display, RealProgram(PROGRAM, display) as game:
             game.write_returning_player()
             first = reached = progress_of(game)
+            books = books_of(game)
             in_writes = 0
             for kill in range(KILLS):
                 # Every fourth may fall into the start-up. The others prove that the game starts on what was left.
@@ -67,6 +104,8 @@ class Kills(unittest.TestCase):
                 before, reached = reached, progress_of(game)
                 for name, value in reached.items():
                     self.assertGreaterEqual(value, before[name], f"{name} after kill {kill}")
+                books, last_books = books_of(game), books
+                self.assertEqual(disagreements(last_books, books), [], f"after kill {kill}")
                 in_writes += any(not name.endswith(".json") and at > started for name, at in game.save_times().items())
 
             game.start_to_main_window()

@@ -186,6 +186,12 @@ class RealProgram:
         return json.loads(path.read_text()) if path.exists() else {}
 
     def saved(self, key):
+        """A record as the next start reads it: one that the journal of an unfinished commit names is the one
+        written beside its file, which that start puts in place."""
+        journal = self.data / "Saves" / "Commit.journal"
+        written = self.data / "Saves" / f"{key}.json.tmp"
+        if journal.exists() and key in json.loads(journal.read_text()) and written.exists():
+            return self.read(written)
         return self.read(f"Saves/{key}.json")
 
     def events(self):
