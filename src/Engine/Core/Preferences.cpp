@@ -20,12 +20,13 @@ void Preferences::Open(std::filesystem::path file) {
         return;
     }
     try {
-        Json values = Json::Parse(Files::Read(_file));
+        Json values = Json::Parse(Files::ReadRegular(_file, MAX_SIZE));
         if (!values.IsObject()) {
             throw DataException("not a JSON object");
         }
         _values = std::move(values);
-    } catch (const Exception& damage) {
+    } catch (const std::exception& damage) {
+        // Whatever reading it runs into, memory included, is the file's damage: the game starts without it.
         const std::filesystem::path copy = Files::NameForDamaged(_file);
         std::filesystem::rename(_file, copy, error);
         Log::Error("{} is damaged ({}) and {}", _file.string(), damage.what(),

@@ -13,6 +13,10 @@ public:
     /// The running application's.
     static Preferences& Current();
 
+    /// Far above what the answers and the id take. A larger file, like one that is no regular file, is set aside
+    /// unread.
+    static constexpr std::size_t MAX_SIZE = 1 << 20;
+
     /// Reads the file. A damaged one is set aside with an error in the log, and the store starts empty.
     void Open(std::filesystem::path file);
     void Save();

@@ -5,6 +5,7 @@
 #include "Support/TestWorld.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Engine {
 namespace {
@@ -176,6 +177,27 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheStartGoesOn) {
         EXPECT_FALSE(Preferences::Current().HasKey("cons"));
         EXPECT_EQ(world.Data().Read(std::string("Preferences.json") + copy), content);
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Preferences.json")));
+    }
+}
+
+TEST(Preferences, WhatIsNoRegularFileOfItsSizeIsSetAsideUnread) {
+    TestWorld world;
+    const std::filesystem::path file = world.Data().Path() / "Preferences.json";
+    const std::function<void()> makings[] = {
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", file); },
+        [&] {
+            world.Data().Write("Preferences.json", R"({"id": ")" + std::string(Preferences::MAX_SIZE, 'x') + "\"}");
+        },
+    };
+    for (std::size_t i = 0; i < std::size(makings); ++i) {
+        std::filesystem::remove(file);
+        makings[i]();
+        world.Restart();
+
+        EXPECT_FALSE(Preferences::Current().HasKey("id")) << i;
+        EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Preferences.json"))) << i;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file))) << i;
     }
 }
 
