@@ -7,12 +7,15 @@
 #include "Support/StartUp.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -380,6 +383,67 @@ TEST_F(SaveProgressTest, WithoutASaveFolderItPlaysFromMemory) {
     EXPECT_THAT(world.Log().TakeErrors(),
                 ElementsAre(AllOf(HasSubstr("The progress of Saves, Camp is not saved"), notAFolder)));
     EXPECT_EQ(world.Data().Read("Saves"), "not a folder");
+}
+
+TEST_F(SaveProgressTest, ItsErrorsNameTheCauseOfADiskThatTakesNoWrites) {
+    const std::filesystem::path data = world.Data().Path();
+    // In a mount namespace of its own, a child can have a disk that is read-only or full even for root.
+    const auto ownMounts = [] {
+        return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    };
+    if (const pid_t probe = fork(); probe == 0) {
+        _exit(ownMounts() ? 0 : 1);
+    } else if (int status = 0; waitpid(probe, &status, 0) != probe || WEXITSTATUS(status) != 0) {
+        GTEST_SKIP() << "This machine lets no test mount a disk of its own";
+    }
+
+    const auto makeReadOnly = [&] {
+        std::filesystem::remove_all(data / "Saves");
+        return mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+               mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    };
+    const auto makeFull = [&] {
+        if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            return false;
+        }
+        std::filesystem::create_directory(data / "Saves");
+        const std::string block(4096, 'x');
+        std::ofstream filling(data / "filling");
+        while (filling.write(block.data(), std::ssize(block))) {
+        }
+        return true;
+    };
+    struct Case {
+        const char* disk;
+        std::function<bool()> make;
+        std::vector<std::string> errors;
+        const char* cause;
+    };
+    for (const auto& [disk, make, errors, cause] :
+         {Case{"read-only",
+               makeReadOnly,
+               {"The save folder", "The progress of Saves is", "The progress of Saves, Camp is"},
+               "the folder is read-only"},
+          Case{"full", makeFull, {"The progress of Saves is", "The progress of Saves, Camp is"}, "the disk is full"}}) {
+        const auto launchAndSave = [&] {
+            if (!ownMounts() || !make()) {
+                _exit(2);
+            }
+            Launch();
+            saves->Get<Camp>("Camp");
+            EndFrame();
+            const std::vector<std::string> logged = world.Log().TakeErrors();
+            bool named = logged.size() == errors.size();
+            for (std::size_t i = 0; named && i < logged.size(); ++i) {
+                named = logged[i].starts_with(errors[i]) && logged[i].ends_with(cause);
+            }
+            for (const std::string& error : logged) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+            }
+            _exit(named ? 0 : 1);
+        };
+        EXPECT_EXIT(launchAndSave(), testing::ExitedWithCode(0), "") << disk;
+    }
 }
 
 TEST_F(SaveProgressTest, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
