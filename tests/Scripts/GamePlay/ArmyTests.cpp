@@ -303,24 +303,31 @@ TEST(Saves, APurchaseOrAWinThatAKillBreaksOffIsFoundWholeOrNotAtAllByTheNextStar
         return Books{game.SavedGold(), game.SavedProgress("CurrentLevel"), game.SavedProgress("BonkoActorBuyCount"),
                      game.SavedArmy().size()};
     };
+    const auto nothing = [](PlayedGame&) {};
     const auto buy = [](PlayedGame& game) { game.Tap("MainWindow/BuyBonko"); };
-    const auto win = [](PlayedGame& game) {
+    const auto fightToTheLastBlow = [](PlayedGame& game) {
         game.Tap("MainWindow/Start");
-        game.WaitFor("ResultWindow/Continue");
+        ASSERT_TRUE(game.RunUntil([] {
+            return std::ranges::all_of(PlayedGame::FightersOf(ActorSideTypes::Enemy),
+                                       [](const auto& fighter) { return fighter->Heal() <= 0; });
+        }));
     };
+    const auto payTheWin = [](PlayedGame& game) { game.WaitFor("ResultWindow/Continue"); };
     struct Case {
         const char* action;
-        std::function<void(PlayedGame&)> play;
+        std::function<void(PlayedGame&)> prepare, play;
         Books before, after;
     };
-    for (const auto& [action, play, before, after] :
-         {Case{"a purchase", buy, {100, 2, 0, 1}, {99, 2, 1, 2}}, Case{"a win", win, {100, 1, 0, 1}, {150, 2, 0, 1}}}) {
+    for (const auto& [action, prepare, play, before, after] :
+         {Case{"a purchase", nothing, buy, {100, 2, 0, 1}, {99, 2, 1, 2}},
+          Case{"a win", fightToTheLastBlow, payTheWin, {100, 1, 0, 1}, {150, 2, 0, 1}}}) {
         for (int allowed = 0;; ++allowed) {
             PlayedGame game;
             game.WriteProgress(static_cast<int>(before.level), before.gold);
             game.Launch();
             game.RunFor(1);
             ASSERT_EQ(read(game), before) << action;
+            prepare(game);
             const auto plan = Testing::InterruptedSaveFiles::Install(game.GetContainer(), {.allowed = allowed});
             play(game);
             game.Step();

@@ -564,7 +564,11 @@ protected:
         return std::get<Control>(
             options.at(std::ranges::find(options, name, &ConsoleOption::name) - options.begin())->control);
     }
-    static void Press(std::string_view name) { Option<ConsoleOption::Button>(name).press(); }
+    /// As the console does, in a frame, which then ends and writes what was saved.
+    void Press(std::string_view name) {
+        Option<ConsoleOption::Button>(name).press();
+        game.Step();
+    }
     template <class T>
     static void Set(std::string_view name, T value) {
         Option<ConsoleOption::Value<T>>(name).set(value);
