@@ -1,6 +1,7 @@
 """The real program starts on damaged saves. usage: damaged_saves_test.py PROGRAM [STEP], for every STEP-th case"""
 
 import json
+import os
 import random
 import sys
 import unittest
@@ -45,6 +46,37 @@ class DamagedSaves(unittest.TestCase):
                     game.start_to_main_window()
                     self.assertEqual(game.end(), 0)
                     self.assertEqual(game.complaints(), [])
+
+    def test_keep_a_record_with_names_they_do_not_know_and_set_aside_what_is_no_file(self):
+        misspelt = {
+            "CurrencyManager": ('{"GoldCoun4": 5000000000}', "GoldCoun4"),
+            "GamePlayManager": ('{"CurrentLevxl": 7, "TryCount": 4}', "CurrentLevxl"),
+            "ArmyViewAbility": ('{"ActorInfoz": []}', "ActorInfoz"),
+        }
+        with virtual_display() as display:
+            for key, (content, name) in misspelt.items():
+                with self.subTest(key=key), RealProgram(PROGRAM, display) as game:
+                    game.write_returning_player()
+                    (game.data / "Saves" / f"{key}.json").write_text(content)
+                    game.start_to_main_window()
+                    self.assertEqual(game.end(), 0)
+                    warnings = [line for line in game.log().splitlines() if line.startswith("[Warning]")]
+                    self.assertEqual([name in line and f"{key}.json.damaged" in line for line in warnings], [True])
+                    self.assertEqual(game.complaints(), [])
+                    self.assertEqual((game.data / "Saves" / f"{key}.json.damaged").read_text(), content)
+
+            for kind in ("a link to an endless device", "a named pipe"):
+                with self.subTest(kind=kind), RealProgram(PROGRAM, display) as game:
+                    game.write_returning_player()
+                    save = game.data / "Saves" / "CurrencyManager.json"
+                    save.unlink()
+                    save.symlink_to("/dev/zero") if kind.startswith("a link") else os.mkfifo(save)
+                    game.start_to_main_window()
+                    self.assertEqual(game.end(), 0)
+                    self.assertEqual(["CurrencyManager" in line for line in game.complaints()], [True])
+                    self.assertTrue((game.data / "Saves" / "CurrencyManager.json.damaged").is_symlink() or
+                                    (game.data / "Saves" / "CurrencyManager.json.damaged").is_fifo())
+                    self.assertEqual(game.saved("GamePlayManager"), RETURNING_PLAYER["GamePlayManager"])
 
     def check_first_start(self, game, damaged):
         touched = {damaged}
