@@ -187,6 +187,8 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
             "Configs/AppLovinConfig", "Configs/AppMetricaConfig", "Configs/AppsFlyerConfig"]})",
          "SceneList"},
         {"Configs/GamePlayConfig.json", R"({"class": "GamePlayConfig", "winLevel": 7})", "GamePlayConfig"},
+        {"Configs/LevelManagerConfig.json", R"({"class": "LevelManagerConfig"})",
+         "Configs/LevelManagerConfig.json: unit1_codes: there is no code"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;
