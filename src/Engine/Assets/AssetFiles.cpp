@@ -3,6 +3,8 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Files.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -24,6 +26,31 @@ void LayOver(Json& base, const Json& changes) {
     }
 }
 
+std::string Inside(const std::string& field, const std::string& step) {
+    return field.empty() || step.starts_with('[') ? field + step : field + "." + step;
+}
+
+/// The fields below `field` that the changes replace when `LayOver` lays them over the base: all but the objects that
+/// merge with objects.
+void CollectReplaced(const Json& base, const Json& changes, const std::string& field,
+                     std::vector<std::string>& replaced) {
+    for (std::size_t i = 0; i < changes.Keys().size(); ++i) {
+        const Json& change = changes.Items()[i];
+        const Json* under = base.Find(changes.Keys()[i]);
+        const std::string member = Inside(field, changes.Keys()[i]);
+        if (change.IsObject() && under && under->IsObject()) {
+            CollectReplaced(*under, change, member, replaced);
+        } else if (under) {
+            replaced.push_back(member);
+        }
+    }
+}
+
+bool IsWithin(const std::string& field, const std::string& outer) {
+    return field.starts_with(outer) &&
+           (field.size() == outer.size() || field[outer.size()] == '.' || field[outer.size()] == '[');
+}
+
 bool IsSharedValue(const std::string& text) {
     return text.size() > 1 && text[0] == '$' && std::isupper(static_cast<unsigned char>(text[1])) &&
            text.find('.') != std::string::npos;
@@ -41,7 +68,7 @@ std::optional<std::filesystem::path> AssetFiles::Locate(const std::string& name)
     return std::nullopt;
 }
 
-Json AssetFiles::ReadDocument(const std::string& path) {
+Json AssetFiles::ReadDocument(const std::string& path, SharedValueOrigins& origins) {
     const std::string name = path + ".json";
     const auto file = Locate(name);
     if (!file) {
@@ -53,11 +80,11 @@ Json AssetFiles::ReadDocument(const std::string& path) {
     } catch (const Exception& error) {
         throw DataException("{}: {}", name, error.what());
     }
-    Expand(document, name, "");
+    Expand(document, name, "", origins);
     return document;
 }
 
-const Json& AssetFiles::SharedDocument(const std::string& path, const std::string& askedFrom) {
+const AssetFiles::Shared& AssetFiles::SharedDocument(const std::string& path, const std::string& askedFrom) {
     if (const auto found = _sharedDocuments.find(path); found != _sharedDocuments.end()) {
         return found->second;
     }
@@ -65,34 +92,53 @@ const Json& AssetFiles::SharedDocument(const std::string& path, const std::strin
         throw DataException("{}: \"{}\" leads back to itself", askedFrom, path);
     }
     try {
-        Json document = ReadDocument(path);
+        Shared shared;
+        shared.document = ReadDocument(path, shared.origins);
         _beingRead.erase(path);
-        return _sharedDocuments[path] = std::move(document);
+        return _sharedDocuments[path] = std::move(shared);
     } catch (const DataException& error) {
         _beingRead.erase(path);
         throw DataException("{}: {}", askedFrom, error.what());
     }
 }
 
-void AssetFiles::Expand(Json& value, const std::string& file, const std::string& field) {
-    const auto inside = [&](const std::string& member) { return field.empty() ? member : field + "." + member; };
+void AssetFiles::Expand(Json& value, const std::string& file, const std::string& field, SharedValueOrigins& origins) {
     if (const std::string& text = value.Text(); IsSharedValue(text)) {
         const std::size_t dot = text.find('.');
-        const Json* shared = SharedDocument(text.substr(1, dot - 1), file + ": " + field).Find(text.substr(dot + 1));
+        const std::string path = text.substr(1, dot - 1);
+        const std::string member = text.substr(dot + 1);
+        const Shared& source = SharedDocument(path, file + ": " + field);
+        const Json* shared = source.document.Find(member);
         value = shared ? *shared : throw DataException("{}: {}: there is no shared value {}", file, field, text);
+        // A shared value that stands for another is named by the one where it is written down.
+        const auto further = source.origins.find(member);
+        origins[field] = further != source.origins.end() ? further->second : fmt::format("{}.json: {}", path, member);
         return;
     }
     for (std::size_t i = 0; i < value.Items().size(); ++i) {
         if (Json& item = value.Item(i); item.IsText() || !item.Items().empty()) {
-            Expand(item, file, value.IsObject() ? inside(value.Keys()[i]) : fmt::format("{}[{}]", field, i));
+            Expand(item, file, Inside(field, value.IsObject() ? value.Keys()[i] : fmt::format("[{}]", i)), origins);
         }
     }
-    if (const Json* basePath = value.Find("extends")) {
-        Json merged = SharedDocument(basePath->Text(), file + ": " + inside("extends"));
-        value.Remove("extends");
-        LayOver(merged, value);
-        value = std::move(merged);
+    if (value.Find("extends")) {
+        Extend(value, file, field, origins);
     }
+}
+
+void AssetFiles::Extend(Json& value, const std::string& file, const std::string& field, SharedValueOrigins& origins) {
+    const Shared& base = SharedDocument(value.Find("extends")->Text(), file + ": " + Inside(field, "extends"));
+    value.Remove("extends");
+    // What the object puts in place of the base's fields no longer comes from the base's shared values.
+    std::vector<std::string> replaced;
+    CollectReplaced(base.document, value, "", replaced);
+    for (const auto& [inBase, origin] : base.origins) {
+        if (std::ranges::none_of(replaced, [&](const std::string& outer) { return IsWithin(inBase, outer); })) {
+            origins[Inside(field, inBase)] = origin;
+        }
+    }
+    Json merged = base.document;
+    LayOver(merged, value);
+    value = std::move(merged);
 }
 
 } // namespace Engine

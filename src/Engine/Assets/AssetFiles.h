@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/DataReader.h"
 #include "Engine/Assets/Json.h"
 
 #include <filesystem>
@@ -22,18 +23,25 @@ public:
     /// Where the file with that name, ending included, lies.
     std::optional<std::filesystem::path> Locate(const std::string& name);
 
-    /// The document "<path>.json". Throws `DataException` if it is missing or broken.
-    Json ReadDocument(const std::string& path);
+    /// The document "<path>.json". Throws `DataException` if it is missing or broken. The origins get where each of
+    /// its shared values came from.
+    Json ReadDocument(const std::string& path, SharedValueOrigins& origins);
 
     /// The names of all files that were asked for and found.
     const std::set<std::string>& Used() const { return _used; }
 
 private:
-    const Json& SharedDocument(const std::string& path, const std::string& askedFrom);
-    void Expand(Json& value, const std::string& file, const std::string& field);
+    struct Shared {
+        Json document;
+        SharedValueOrigins origins;
+    };
+
+    const Shared& SharedDocument(const std::string& path, const std::string& askedFrom);
+    void Expand(Json& value, const std::string& file, const std::string& field, SharedValueOrigins& origins);
+    void Extend(Json& value, const std::string& file, const std::string& field, SharedValueOrigins& origins);
 
     std::vector<std::filesystem::path> _folders;
-    std::map<std::string, Json> _sharedDocuments;
+    std::map<std::string, Shared> _sharedDocuments;
     std::set<std::string> _beingRead;
     std::set<std::string> _used;
 };

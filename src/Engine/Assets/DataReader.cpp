@@ -39,7 +39,22 @@ DataReader DataReader::Child(const Json& json, std::string_view step) const {
 }
 
 void DataReader::Fail(std::string_view problem) const {
-    throw DataException("{}: {}{}{}", _file, _path, _path.empty() ? "" : ": ", problem);
+    throw DataException("{}: {}{}{}{}", _file, _path, _path.empty() ? "" : ": ", SharedOrigin(), problem);
+}
+
+std::string DataReader::SharedOrigin() const {
+    if (!_origins) {
+        return "";
+    }
+    // The field that stood for the shared value may be this one or one that holds it.
+    for (auto origin = _origins->upper_bound(_path); origin != _origins->begin();) {
+        const auto& [field, source] = *--origin;
+        const std::string_view rest = std::string_view(_path).substr(field.size());
+        if (_path.starts_with(field) && (rest.empty() || rest[0] == '.' || rest[0] == '[')) {
+            return fmt::format("{}{}: ", source, rest);
+        }
+    }
+    return "";
 }
 
 bool DataReader::Bool() const {

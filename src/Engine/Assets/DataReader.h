@@ -5,6 +5,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Type.h"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,8 +35,12 @@ public:
     virtual Json Write(const Object& object) = 0;
 };
 
+/// Where the values of a document that stood for shared ones came from: by the field's path, the shared document's file
+/// and member, as in "Palette.json: gold".
+using SharedValueOrigins = std::map<std::string, std::string, std::less<>>;
+
 /// A place in a JSON document. Reading something else than what stands there throws a `DataException` that names
-/// the file and the field. It borrows the document.
+/// the file and the field, and the shared value that the field stands for. It borrows the document and the origins.
 class DataReader {
 public:
     enum class Rules {
@@ -45,8 +50,9 @@ public:
         Record,
     };
 
-    DataReader(const Json& json, std::string_view file, Rules rules, IReferences* references = nullptr)
-        : _json(&json), _file(file), _rules(rules), _references(references) {}
+    DataReader(const Json& json, std::string_view file, Rules rules, IReferences* references = nullptr,
+               const SharedValueOrigins* origins = nullptr)
+        : _json(&json), _file(file), _rules(rules), _references(references), _origins(origins) {}
 
     const Json& Value() const { return *_json; }
     DataReader With(IReferences& references) const;
@@ -89,6 +95,8 @@ public:
 
 private:
     DataReader Child(const Json& json, std::string_view step) const;
+    /// "Palette.json: gold: " when this field is, or is inside, one that stood for a shared value; else nothing.
+    std::string SharedOrigin() const;
 
     const Json* _json;
     std::string_view _file;
@@ -96,6 +104,7 @@ private:
     Rules _rules;
     IReferences* _references;
     std::vector<std::string>* _unknownNames = nullptr;
+    const SharedValueOrigins* _origins;
 };
 
 } // namespace Engine

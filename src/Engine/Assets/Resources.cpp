@@ -65,9 +65,10 @@ Object& Resources::LoadRoot(const std::string& path) {
 }
 
 Object& Resources::LoadDocument(const std::string& path) {
-    const Json document = _files.ReadDocument(path);
+    SharedValueOrigins origins;
+    const Json document = _files.ReadDocument(path, origins);
     const std::string file = path + ".json";
-    const DataReader data(document, file, DataReader::Rules::Asset, this);
+    const DataReader data(document, file, DataReader::Rules::Asset, this, &origins);
 
     // Listed before the fields are read, so that assets can refer to each other in circles.
     if (data.Find("class")) {

@@ -5,6 +5,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunState.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -35,14 +38,27 @@ void Preferences::Open(std::filesystem::path file) {
 }
 
 void Preferences::Save() {
-    if (_changed) {
+    if (!_changed) {
+        return;
+    }
+    try {
         Files::Replace(_file, _values.ToString(Json::Layout::Indented));
         _changed = false;
+        _untold.clear();
+    } catch (const IOException& failure) {
+        if (!_untold.empty()) {
+            Log::Error("{} is not saved, so {} {} kept for this run only: {}", _file.string(), fmt::join(_untold, ", "),
+                       _untold.size() == 1 ? "is" : "are", failure.what());
+            _untold.clear();
+        }
+        SaveFailed.Invoke();
     }
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    _changed |= _values.Remove(key);
+    if (_values.Remove(key)) {
+        MarkChanged(key);
+    }
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -62,7 +78,14 @@ std::string Preferences::GetString(std::string_view key, std::string fallback) c
 void Preferences::Set(std::string_view key, Json value) {
     if (const Json* old = _values.Find(key); !old || *old != value) {
         _values.Set(key, std::move(value));
-        _changed = true;
+        MarkChanged(key);
+    }
+}
+
+void Preferences::MarkChanged(std::string_view key) {
+    _changed = true;
+    if (std::ranges::find(_untold, key) == _untold.end()) {
+        _untold.emplace_back(key);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Json.h"
+#include "Engine/Core/Delegate.h"
 
 #include <filesystem>
 
@@ -13,12 +14,17 @@ public:
     /// The running application's.
     static Preferences& Current();
 
+    /// Raised after each write that fails. The values are still in memory.
+    Signal<> SaveFailed;
+
     /// Far above what the answers and the id take. A larger file, like one that is no regular file, is set aside
     /// unread.
     static constexpr std::size_t MAX_SIZE = 1 << 20;
 
     /// Reads the file. A damaged one is set aside with an error in the log, and the store starts empty.
     void Open(std::filesystem::path file);
+    /// A disk that cannot be written must not stop the game: a failure is one error in the log, which names the keys
+    /// whose change is lost, each once, and the store goes on from memory. A later save tries again.
     void Save();
 
     bool HasKey(std::string_view key) const { return _values.Find(key) != nullptr; }
@@ -33,9 +39,13 @@ public:
 private:
     void Set(std::string_view key, Json value);
 
+    void MarkChanged(std::string_view key);
+
     std::filesystem::path _file;
     Json _values = Json::Object();
     bool _changed = false;
+    /// Changed since the last write was tried, in the order of their first change.
+    std::vector<std::string> _untold;
 };
 
 } // namespace Engine

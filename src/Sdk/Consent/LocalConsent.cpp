@@ -83,7 +83,7 @@ Task<> LocalConsent::BecomeReady(std::function<void(const ConsentReadyStatus&)> 
 void LocalConsent::TakeAnswer(bool accepted) {
     Preferences::Current().SetString(ANSWER_KEY, accepted ? ACCEPTED : REFUSED);
     // The answer counts for this run even where it cannot be written down.
-    Log::Guarded([] { Preferences::Current().Save(); });
+    Preferences::Current().Save();
 
     const ServiceConsent consent = AdService(accepted);
     std::exchange(_answered, {}).Invoke({{consent}});

@@ -121,6 +121,12 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"class": "Recipe", "flavour": "Sour"})", "Bad.json: flavour: expected one of Plain, Spicy"},
         {R"({"class": "Recipe", "glaze": "#12345g"})", "Bad.json: glaze: expected a colour"},
         {R"({"class": "Recipe", "glaze": "$Good.tint"})", "Bad.json: glaze: there is no shared value $Good.tint"},
+        {R"({"class": "Recipe", "glaze": "$Glazes.honey"})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
+        {R"({"class": "Recipe", "glaze": "$Glazes.lime"})", "Bad.json: glaze: Sour.json: lime: expected a colour"},
+        {R"({"class": "Recipe", "sides": "$Glazes.sides"})",
+         "Bad.json: sides[1]: Glazes.json: sides[1]: there is no asset \"Gone\""},
+        {R"({"extends": "Glazed", "servings": 2})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
+        {R"({"extends": "Glazed", "glaze": "#12345h"})", "Bad.json: glaze: expected a colour"},
         {R"({"class": "Recipe", "sides": ["Good", "Gone"]})", "Bad.json: sides[1]: there is no asset \"Gone\""},
         {R"({"extends": "Bad"})", "Bad.json: extends: \"Bad\" leads back to itself"},
         {R"({"children": {"A": {"components": {"Kook": {}}}}})", "Bad.json: children.A.components.Kook: unknown class"},
@@ -133,6 +139,9 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
     for (const auto& [text, message] : cases) {
         TestWorld world;
         world.WriteAsset("Good.json", R"({"class": "Recipe"})");
+        world.WriteAsset("Glazes.json", R"({"honey": "#12345g", "lime": "$Sour.lime", "sides": ["Good", "Gone"]})");
+        world.WriteAsset("Sour.json", R"({"lime": "#1234567"})");
+        world.WriteAsset("Glazed.json", R"({"class": "Recipe", "glaze": "$Glazes.honey"})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {

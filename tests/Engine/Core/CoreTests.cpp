@@ -10,6 +10,7 @@
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::TestWorld;
@@ -199,6 +200,37 @@ TEST(Preferences, WhatIsNoRegularFileOfItsSizeIsSetAsideUnread) {
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Preferences.json"))) << i;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file))) << i;
     }
+}
+
+TEST(Preferences, AWriteThatFailsGoesOnFromMemoryAndNamesEachLostChangeOnce) {
+    TestWorld world;
+    int failures = 0;
+    const Connection counting = Preferences::Current().SaveFailed.Add([&] { ++failures; });
+    // A folder in the way of the file that a write makes first; the owner's file modes would not stop root.
+    const std::string inTheWay = fmt::format("Preferences.json{}/in the way", Files::TEMPORARY_SUFFIX);
+    world.Data().Write(inTheWay, "");
+    Preferences& preferences = Preferences::Current();
+
+    preferences.SetInt("cons", 1);
+    preferences.Save();
+    preferences.Save();
+    preferences.SetString("name", "Wumblet");
+    preferences.DeleteKey("cons");
+    preferences.SetString("name", "Wumblets");
+    preferences.Save();
+    EXPECT_EQ(failures, 3);
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Preferences.json is not saved, so cons is kept"), HasSubstr("directory")),
+                            HasSubstr("Preferences.json is not saved, so name, cons are kept")));
+    EXPECT_EQ(preferences.GetString("name"), "Wumblets");
+    EXPECT_FALSE(world.Data().Contains("Preferences.json"));
+
+    std::filesystem::remove_all(world.Data().Path() / inTheWay.substr(0, inTheWay.find('/')));
+    preferences.Save();
+    world.Restart();
+    EXPECT_EQ(Preferences::Current().GetString("name"), "Wumblets");
+    EXPECT_FALSE(Preferences::Current().HasKey("cons"));
+    EXPECT_EQ(failures, 3);
 }
 
 TEST(Log, TellsListenersOfTypesAndStackTracesWithoutEchoingThem) {

@@ -1,4 +1,6 @@
+#include "Engine/Assets/Resources.h"
 #include "Scripts/Actors/Abilites/ActorBaseAbility.h"
+#include "Scripts/GamePlay/Armies/ArmyViewAbility.h"
 #include "Scripts/GamePlay/CurrencyManager.h"
 #include "Scripts/GamePlay/LevelData/LevelManager.h"
 #include "Scripts/GamePlay/LevelData/LevelManagerConfig.h"
@@ -185,10 +187,51 @@ TEST(LevelManager, SpreadsALevelsStrengthOverItsFighters) {
     EXPECT_THROW(generator.GenerateLevel(0), Engine::OutOfRangeException);
 }
 
+/// A config whose list for N fighters holds one code of N Bonkos, but for the one list given.
+std::string LevelConfigWith(int count, std::string_view codes) {
+    Engine::Json config = Engine::Json::Object();
+    config.Set("class", "LevelManagerConfig");
+    for (int fighters = 1; fighters <= LevelManager::MAX_UNIT; ++fighters) {
+        config.Set(fmt::format("unit{}_codes", fighters),
+                   Engine::Json::Parse(fighters == count ? std::string(codes)
+                                                         : fmt::format(R"(["{}"])", std::string(fighters, 'K'))));
+    }
+    return config.ToString();
+}
+
+TEST(LevelManagerConfig, IsRefusedAsItLoadsForACodeThatFitsNeitherItsListNorTheGrid) {
+    struct Case {
+        int count;
+        const char* codes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, "[]", "Configs/LevelManagerConfig.json: unit3_codes: there is no code for an army of 3"},
+        {10, "null", "Configs/LevelManagerConfig.json: unit10_codes: there is no code for an army of 10"},
+        {4, R"(["KK.KK", "K.B. ....."])",
+         R"(Configs/LevelManagerConfig.json: unit4_codes[1]: "K.B. ....." places 2 fighters (K or B) where 4 are needed)"},
+        {2, R"(["KKB"])", R"(unit2_codes[0]: "KKB" places 3 fighters)"},
+        {2, R"(["kb"])", R"(unit2_codes[0]: "kb" places 0 fighters)"},
+        {1, R"(["..... ..... ..... K"])",
+         R"(Configs/LevelManagerConfig.json: unit1_codes[0]: "..... ..... ..... K" describes 16 cells, and the enemy has 15)"},
+    };
+    for (const auto& [count, codes, message] : cases) {
+        Testing::TestWorld world;
+        world.WriteAsset("Configs/LevelManagerConfig.json", LevelConfigWith(count, codes));
+        EXPECT_THAT([] { Engine::Resources::Current().Load<LevelManagerConfig>("Configs/LevelManagerConfig"); },
+                    testing::ThrowsMessage<Engine::DataException>(testing::HasSubstr(message)))
+            << codes;
+    }
+
+    // Spaces aside, any other character is an empty cell, which counts towards the grid but places nobody.
+    Testing::TestWorld world;
+    world.WriteAsset("Configs/LevelManagerConfig.json", LevelConfigWith(5, R"(["K x B  K--KB", "..... KKKKK ....."])"));
+    EXPECT_NO_THROW(Engine::Resources::Current().Load<LevelManagerConfig>("Configs/LevelManagerConfig"));
+}
+
 TEST(LevelManager, PlacesFightersByPositionAndShufflesThemBeforeGivingOutLevels) {
     PlayedGame game;
-    game.WriteAsset("Configs/LevelManagerConfig.json",
-                    R"({"class": "LevelManagerConfig", "unit5_codes": ["K x B  K--KB", "KKKKK"]})");
+    game.WriteAsset("Configs/LevelManagerConfig.json", LevelConfigWith(5, R"(["K x B  K--KB", "KKKKK"])"));
     game.WriteProgress(10);
     game.Launch();
     EXPECT_THAT(game.Resolve<LevelManager>().GenerateLevel(10).ActorInfos(),
@@ -199,12 +242,14 @@ TEST(LevelManager, PlacesFightersByPositionAndShufflesThemBeforeGivingOutLevels)
 TEST(LevelManager, EveryShippedCodeFitsItsArmyAndTheGrid) {
     PlayedGame game;
     game.Launch();
+    EXPECT_EQ(ArmyViewAbility::FindArmyUnit()->GetAbility<ArmyViewAbility>()->Cells(ActorSideTypes::Enemy).size(),
+              LevelManagerConfig::ENEMY_CELLS);
     const auto& config = game.Resolve<IConfigProvider>().Get<LevelManagerConfig>();
     for (int count = 1; count <= LevelManager::MAX_UNIT; ++count) {
         EXPECT_GE(std::set(config.CodesFor(count).begin(), config.CodesFor(count).end()).size(), 6);
         for (std::string code : config.CodesFor(count)) {
             std::erase(code, ' ');
-            EXPECT_LE(code.size(), 15) << code;
+            EXPECT_LE(code.size(), LevelManagerConfig::ENEMY_CELLS) << code;
             EXPECT_EQ(std::ranges::count(code, 'K') + std::ranges::count(code, 'B'), count) << code;
         }
     }

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace {
 
 using namespace Engine;
@@ -105,6 +107,42 @@ TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScree
     }
 }
 
+TEST(LoadingState, WithoutPreferencesTheConsentAndTheIdentityGoOnAtOnceFromMemory) {
+    // What the consent and identity steps write, in the order in which they write it.
+    constexpr const char* KEYS[] = {"consver", "cons", "ConsentSdk.Answer", "conscmp", "IdentityProvider.AppId"};
+    for (const bool savesFailToo : {false, true}) {
+        PlayedGame game;
+        // Folders in the way of the files that each write makes first, as a read-only data folder would be for the
+        // game; the owner's file modes would not stop root.
+        game.Data().Write(fmt::format("Preferences.json{}/in the way", Files::TEMPORARY_SUFFIX), "");
+        for (const char* key : savesFailToo ? std::span(SAVE_KEYS) : std::span<const char* const>()) {
+            game.Data().Write(fmt::format("Saves/{}.json{}/in the way", key, Files::TEMPORARY_SUFFIX), "");
+        }
+
+        game.Boot();
+        // The terms and the dialog are accepted as soon as they can be, so that the rest is the game's own waiting.
+        const auto onTheMainWindow = [] { return PlayedGame::CanTap("MainWindow/Start"); };
+        ASSERT_TRUE(RunAccepting(game, onTheMainWindow, 2)) << savesFailToo;
+        EXPECT_THAT(ShownMessages(), ElementsAre(UnsavedProgressNotice::MESSAGE)) << savesFailToo;
+        EXPECT_THAT(AdConsent(game), AllOf(HasSubstr("User id: set"), HasSubstr("User consent: given")));
+
+        std::vector<std::string> preferenceErrors = game.Log().TakeErrors();
+        std::erase_if(preferenceErrors, [](const std::string& error) { return error.find("/Saves/") != error.npos; });
+        ASSERT_EQ(preferenceErrors.size(), std::size(KEYS)) << testing::PrintToString(preferenceErrors);
+        for (std::size_t i = 0; i < std::size(KEYS); ++i) {
+            EXPECT_THAT(preferenceErrors[i],
+                        HasSubstr(fmt::format("Preferences.json is not saved, so {} is", KEYS[i])));
+        }
+
+        game.RunFor(3);
+        game.Fight();
+        game.Continue();
+        game.RunFor(3);
+        EXPECT_THAT(ShownMessages(), IsEmpty()) << savesFailToo;
+        game.Quit();
+    }
+}
+
 TEST(LoadingState, WithoutAConsentFlowTheGameGoesOnAsAfterARefusal) {
     struct Case {
         const char* settings;
@@ -149,6 +187,8 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
             "Configs/AppLovinConfig", "Configs/AppMetricaConfig", "Configs/AppsFlyerConfig"]})",
          "SceneList"},
         {"Configs/GamePlayConfig.json", R"({"class": "GamePlayConfig", "winLevel": 7})", "GamePlayConfig"},
+        {"Configs/LevelManagerConfig.json", R"({"class": "LevelManagerConfig"})",
+         "Configs/LevelManagerConfig.json: unit1_codes: there is no code"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;

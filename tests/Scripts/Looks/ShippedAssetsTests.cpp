@@ -1,3 +1,5 @@
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Widgets/Sprite.h"
 #include "Support/Game/PlayedGame.h"
@@ -35,6 +37,16 @@ TEST(ShippedAssets, AllLoadAndEachIsUsed) {
         }
     }
     EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+TEST(ShippedAssets, AWrongColourOfThePaletteIsNamedWithItsKeyAndTheFieldThatUsesIt) {
+    Testing::PlayedGame game;
+    Json palette = Json::Parse(Files::Read(Testing::SourceFolder() / "assets/Palette.json"));
+    palette.Set("ink", "#2d225");
+    game.WriteAsset("Palette.json", palette.ToString());
+    EXPECT_THAT([&] { game.Boot(); }, testing::ThrowsMessage<DataException>(testing::AllOf(
+                                          testing::StartsWith("Scenes/Loading.json: "),
+                                          testing::HasSubstr("Color: Palette.json: ink: expected a colour"))));
 }
 
 } // namespace

@@ -2,7 +2,16 @@
 
 #include "Engine/Core/Fields.h"
 
+#include <algorithm>
+
 using namespace Engine;
+
+namespace {
+
+// One for each army size, from one fighter to ten.
+constexpr int LISTS = 10;
+
+} // namespace
 
 REGISTER_TYPE(LevelManagerConfig, Trelvik::Configs::Config, Trelvik::Configs::ITypedConfig);
 
@@ -17,6 +26,7 @@ void LevelManagerConfig::Describe(Fields<LevelManagerConfig>& fields) {
     fields.Add("unit8_codes", &LevelManagerConfig::unit8_codes);
     fields.Add("unit9_codes", &LevelManagerConfig::unit9_codes);
     fields.Add("unit10_codes", &LevelManagerConfig::unit10_codes);
+    fields.AfterRead(&LevelManagerConfig::Check);
 }
 
 const LevelManagerConfig::Codes& LevelManagerConfig::CodesFor(int count) const {
@@ -26,4 +36,28 @@ const LevelManagerConfig::Codes& LevelManagerConfig::CodesFor(int count) const {
         throw OutOfRangeException("count");
     }
     return *lists[count - 1];
+}
+
+// A level draws its code among those of one list, so a mistake shows only in some levels, as an army that is missing
+// or that does not fit the grid.
+void LevelManagerConfig::Check() {
+    for (int count = 1; count <= LISTS; ++count) {
+        const Codes& codes = CodesFor(count);
+        if (codes.empty()) {
+            throw DataException("unit{}_codes: there is no code for an army of {}", count, count);
+        }
+        for (std::size_t index = 0; index < codes.size(); ++index) {
+            std::string cells = codes[index];
+            std::erase(cells, ' ');
+            const auto fighters = std::ranges::count_if(cells, [](char cell) { return cell == 'K' || cell == 'B'; });
+            if (fighters != count) {
+                throw DataException("unit{}_codes[{}]: \"{}\" places {} fighters (K or B) where {} are needed", count,
+                                    index, codes[index], fighters, count);
+            }
+            if (std::ssize(cells) > ENEMY_CELLS) {
+                throw DataException("unit{}_codes[{}]: \"{}\" describes {} cells, and the enemy has {}", count, index,
+                                    codes[index], cells.size(), ENEMY_CELLS);
+            }
+        }
+    }
 }

@@ -4,9 +4,15 @@
 
 /// The layouts of enemy armies, by their size. In a code, with its spaces removed, the character at each position
 /// says what stands in that enemy cell: "K" a Bonko, "B" a Bomb, anything else nobody.
+///
+/// A config is refused as it loads unless every list has a code, every code holds as many fighters as its list is
+/// for, and none is longer than the enemy's grid.
 class LevelManagerConfig final : public Trelvik::Configs::Config, public Trelvik::Configs::ITypedConfig {
 public:
     using Codes = std::vector<std::string>;
+
+    /// The enemy's cells in the main scene: three rows of five.
+    static constexpr int ENEMY_CELLS = 15;
 
     static void Describe(Engine::Fields<LevelManagerConfig>& fields);
 
@@ -25,6 +31,8 @@ public:
     const Codes& Unit10_codes() const { return unit10_codes; }
 
 private:
+    void Check();
+
     Codes unit1_codes, unit2_codes, unit3_codes, unit4_codes, unit5_codes;
     Codes unit6_codes, unit7_codes, unit8_codes, unit9_codes, unit10_codes;
 };

@@ -1,6 +1,7 @@
 #include "Scripts/UI/InfoDialog/UnsavedProgressNotice.h"
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Preferences.h"
 
 namespace UI::InfoDialog {
 
@@ -13,6 +14,9 @@ void UnsavedProgressNotice::Describe(Engine::Fields<UnsavedProgressNotice>& fiel
 
 void UnsavedProgressNotice::Initialize() {
     _saveFailed = _progressManager->SaveFailed.Add({this, &UnsavedProgressNotice::HandleSaveFailed});
+    // The consent answers and the player's id are progress too, though the store that keeps them is not the saves'.
+    _preferencesFailed =
+        Engine::Preferences::Current().SaveFailed.Add({this, &UnsavedProgressNotice::HandleSaveFailed});
 }
 
 void UnsavedProgressNotice::Tick() {

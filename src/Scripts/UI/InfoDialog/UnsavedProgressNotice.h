@@ -7,8 +7,8 @@
 
 namespace UI::InfoDialog {
 
-/// Tells the player, once a run, that their progress cannot be saved. A save that fails behind the loading screen is
-/// told of as soon as the game's screens show.
+/// Tells the player, once a run, that their progress cannot be saved: a record or a preference that could not be
+/// written. A failure behind the loading screen is told of as soon as the game's screens show.
 class UnsavedProgressNotice final : public Engine::IStartUpCallback, public Engine::ITickCallback {
 public:
     static constexpr const char* MESSAGE = "Your progress cannot be saved";
@@ -24,6 +24,7 @@ private:
     bool _hasFailed = false;
     bool _isShown = false;
     Engine::Connection _saveFailed;
+    Engine::Connection _preferencesFailed;
     Trelvik::SaveProgress::IProgressManager* _progressManager = nullptr;
     ISystemMessageManager* _systemMessageManager = nullptr;
     Trelvik::UIFramework::IUIManager* _uiManager = nullptr;

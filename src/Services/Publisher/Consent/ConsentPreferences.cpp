@@ -1,6 +1,5 @@
 #include "Services/Publisher/Consent/ConsentPreferences.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Preferences.h"
 
 using Engine::Preferences;
@@ -8,19 +7,14 @@ using Engine::Preferences;
 namespace Vexa::ConsentPreferences {
 namespace {
 
-/// A disk that cannot be written must not keep the player out of the game.
-void Save() {
-    Engine::Log::Guarded([] { Preferences::Current().Save(); });
-}
-
 void Set(std::string_view key) {
     Preferences::Current().SetInt(key, 1);
-    Save();
+    Preferences::Current().Save();
 }
 
 void Reset(std::string_view key) {
     Preferences::Current().DeleteKey(key);
-    Save();
+    Preferences::Current().Save();
 }
 
 } // namespace
@@ -63,7 +57,7 @@ void ResetCmpAnswered() {
 
 void SaveVersionOfVexaAsCurrent(const Ostrel::Common::Version& version) {
     Preferences::Current().SetString(PrefsVexaVersion, version.ToString());
-    Save();
+    Preferences::Current().Save();
 }
 
 } // namespace Vexa::ConsentPreferences
