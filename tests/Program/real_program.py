@@ -150,12 +150,20 @@ class RealProgram:
         self.process.send_signal(how)
         return self.process.wait(timeout=60)
 
+    def window(self):
+        """The window of this copy, and of no other on the same display."""
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name", "^Wumblets$"],
+                               env=self.environment, capture_output=True, text=True, check=True)
+        return int(found.stdout.split()[0])
+
     def close_window(self):
         """As a window manager does when the player closes the window. Returns the exit status."""
-        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Wumblets$"],
-                               env=self.environment, capture_output=True, text=True, check=True)
-        send_delete_window(self.environment["DISPLAY"], int(found.stdout.split()[0]))
+        send_delete_window(self.environment["DISPLAY"], self.window())
         return self.process.wait(timeout=60)
+
+    def focus_window(self):
+        """As a window manager does when the player clicks into the window after another."""
+        self.xdotool("windowfocus", "--sync", self.window())
 
     def log(self):
         """What the program has logged since it was last started."""
