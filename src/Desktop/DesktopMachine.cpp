@@ -1,5 +1,6 @@
 #include "Desktop/DesktopMachine.h"
 
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +51,18 @@ bool LeadsOutside(const ifaddrs& link) {
         link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
     return hasAddress && (link.ifa_flags & IFF_RUNNING) && !(link.ifa_flags & IFF_LOOPBACK);
 }
+
+/// The lock belongs to the open file, so closing it lets go, as the kernel does for a process that dies.
+class LockedFile final : public Engine::IFileLock {
+public:
+    explicit LockedFile(int descriptor) : _descriptor(descriptor) {}
+    ~LockedFile() override { close(_descriptor); }
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+
+private:
+    int _descriptor;
+};
 
 } // namespace
 
@@ -143,6 +157,24 @@ void DesktopMachine::Poll() {
         }
         return true;
     });
+}
+
+std::unique_ptr<Engine::IFileLock> DesktopMachine::TryLockFile(const std::filesystem::path& file) {
+    // Closed on exec, or a browser that the game started would hold the lock on after the game has ended. Read only,
+    // since a lock needs no more, and a file already there is then enough where the folder cannot be written.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        throw Engine::IOException("Cannot open {}: {}", file.string(), std::strerror(errno));
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(descriptor);
+        if (error == EWOULDBLOCK) {
+            return nullptr;
+        }
+        throw Engine::IOException("Cannot lock {}: {}", file.string(), std::strerror(error));
+    }
+    return std::make_unique<LockedFile>(descriptor);
 }
 
 void DesktopMachine::KeepScreenAwake(bool awake) {

@@ -22,6 +22,8 @@ public:
     /// Does not wait for the browser: whether the address could be opened is learnt by `Poll`.
     void OpenUrl(const std::string& url) override;
     void KeepScreenAwake(bool awake) override;
+    /// Keeps out other processes and other handles in this one. A process that this one starts does not inherit it.
+    std::unique_ptr<Engine::IFileLock> TryLockFile(const std::filesystem::path& file) override;
 
     /// Warns of each address that an opener has failed to open since the last call. It does not wait.
     void Poll();

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Resources.h"
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Preferences.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Host/IHttpClient.h"
@@ -33,7 +34,9 @@ Application::Application(ApplicationSettings settings, Host host)
         Random::Seed(*_settings.randomSeed);
     }
     Resources::Current().GetFiles().SetFolders(_settings.assetFolders);
-    Preferences::Current().Open(_settings.dataFolder / "Preferences.json");
+    if (LockDataFolder()) {
+        Preferences::Current().Open(_settings.dataFolder / "Preferences.json");
+    }
 }
 
 Application::~Application() {
@@ -62,6 +65,17 @@ void Application::ClearScenesAndWork() {
     RunState<TaskScheduler>().Clear();
     RunState<RoutineScheduler>().Clear();
     RunState<TweenPlayer>().Clear();
+}
+
+bool Application::LockDataFolder() {
+    try {
+        _dataFolderLock = _host.machine.TryLockFile(_settings.dataFolder / DATA_FOLDER_LOCK);
+        _isDataFolderHeldElsewhere = !_dataFolderLock;
+    } catch (const IOException& failure) {
+        // As where saves cannot be written: the game plays on, here without a guard against a second copy.
+        Log::Warning("{}, so a second copy of the game would not be kept from its data", failure.what());
+    }
+    return OwnsDataFolder();
 }
 
 Application& Application::Current() {

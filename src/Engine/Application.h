@@ -16,7 +16,7 @@ struct ApplicationSettings {
     std::string productName;
     /// A file in an earlier folder hides one of the same name in a later one.
     std::vector<std::filesystem::path> assetFolders;
-    /// Where saves and preferences are kept.
+    /// Where saves and preferences are kept. One run at a time has it.
     std::filesystem::path dataFolder;
     /// With a seed and a fixed frame time, a run repeats exactly.
     std::optional<std::uint32_t> randomSeed;
@@ -26,6 +26,10 @@ struct ApplicationSettings {
 /// There is at most one at a time; nothing of it is left once it is destroyed.
 class Application {
 public:
+    /// The file in the data folder that a run holds locked from start to end.
+    static constexpr const char* DATA_FOLDER_LOCK = "Folder.lock";
+
+    /// Opens the preferences, unless another run holds the data folder.
     Application(ApplicationSettings settings, Host host);
     /// Shuts down: focus lost, pause, quit; then the scene objects, the pending tasks and tweens, and the services.
     ~Application();
@@ -52,6 +56,10 @@ public:
     void SetFailed() { _hasFailed = true; }
     bool HasFailed() const { return _hasFailed; }
 
+    /// False where another run of the program on this machine holds the data folder. This one has then read nothing
+    /// there, and must write nothing, lest it undo the other's progress: the game says so instead of playing.
+    bool OwnsDataFolder() const { return !_isDataFolderHeldElsewhere; }
+
     const ApplicationSettings& Settings() const { return _settings; }
     const Host& GetHost() const { return _host; }
     IMachine& Machine() const { return _host.machine; }
@@ -75,6 +83,8 @@ public:
     Signal<const LogEntry&> LogMessageReceived;
 
 private:
+    /// Whether this run may use the data folder.
+    bool LockDataFolder();
     void PollHost();
     static void ClearScenesAndWork();
 
@@ -82,6 +92,9 @@ private:
 
     ApplicationSettings _settings;
     Host _host;
+    /// Let go of last, once everything has been written.
+    std::unique_ptr<IFileLock> _dataFolderLock;
+    bool _isDataFolderHeldElsewhere = false;
     std::optional<RunStateStore> _state;
     Log::Output _outerLogOutput;
     int _targetFrameRate = 60;

@@ -1,4 +1,5 @@
 #include "Desktop/DesktopMachine.h"
+#include "Engine/Core/Exceptions.h"
 #include "Support/CapturedLog.h"
 #include "Support/Folders.h"
 
@@ -65,6 +66,28 @@ TEST(DesktopMachine, AnAddressThatCannotBeOpenedIsAWarningThatNamesIt) {
         EXPECT_EQ(warnings.size(), warns ? 1 : 0) << openerStatus.value_or(-1);
         EXPECT_THAT(warnings, testing::Each(HasSubstr(ADDRESS)));
         EXPECT_EQ(path.Asked(), openerStatus ? std::string(ADDRESS) + "\n" : "");
+    }
+}
+
+TEST(DesktopMachine, AFileLockKeepsOutEveryOtherHolderUntilItIsDropped) {
+    const OwnPath path;
+    path.AddOpener(0);
+    const Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "Held.lock";
+    Desktop::DesktopMachine machine;
+
+    auto held = machine.TryLockFile(file);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(machine.TryLockFile(file), nullptr);
+    // The opener, like the browser that it starts, outlives the lock.
+    machine.OpenUrl(ADDRESS);
+    held.reset();
+    EXPECT_NE(machine.TryLockFile(file), nullptr);
+    EXPECT_THROW(machine.TryLockFile(folder.Path() / "Missing" / "Held.lock"), IOException);
+
+    // Before its folder goes.
+    for (int poll = 0; poll < 20; ++poll, machine.Poll()) {
+        std::this_thread::sleep_for(50ms);
     }
 }
 

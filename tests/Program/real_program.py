@@ -104,9 +104,10 @@ def send_delete_window(display, window):
 
 
 class RealProgram:
-    """A copy of the program's folder that reaches no further than loopback, with an empty data folder."""
+    """A copy of the program's folder that reaches no further than loopback, with an empty data folder or, given the
+    folder that another copy keeps its data below, with that one."""
 
-    def __init__(self, executable, display):
+    def __init__(self, executable, display, data_home=None):
         self._folder = tempfile.TemporaryDirectory(prefix="wumblets-")
         root = Path(self._folder.name)
         self.executable = Path(shutil.copy(executable, root))
@@ -114,7 +115,8 @@ class RealProgram:
         probe = {"class": "ConnectionProbe", "addresses": ["http://127.0.0.1:9/"]}
         (self.assets / "ConnectionProbe.json").write_text(json.dumps(probe))
 
-        self.data = root / "data" / "Ostrel" / "Wumblets"
+        self.data_home = Path(data_home) if data_home else root / "data"
+        self.data = self.data_home / "Ostrel" / "Wumblets"
         self.process = None
         self._log = root / "log.txt"
         self.environment = {
@@ -122,7 +124,7 @@ class RealProgram:
             "DISPLAY": display,
             "SDL_VIDEODRIVER": "x11",
             "ALSOFT_DRIVERS": "null",
-            "XDG_DATA_HOME": str(root / "data"),
+            "XDG_DATA_HOME": str(self.data_home),
         }
 
     def __enter__(self):
@@ -150,12 +152,20 @@ class RealProgram:
         self.process.send_signal(how)
         return self.process.wait(timeout=60)
 
+    def window(self):
+        """The window of this copy, and of no other on the same display."""
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name", "^Wumblets$"],
+                               env=self.environment, capture_output=True, text=True, check=True)
+        return int(found.stdout.split()[0])
+
     def close_window(self):
         """As a window manager does when the player closes the window. Returns the exit status."""
-        found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Wumblets$"],
-                               env=self.environment, capture_output=True, text=True, check=True)
-        send_delete_window(self.environment["DISPLAY"], int(found.stdout.split()[0]))
+        send_delete_window(self.environment["DISPLAY"], self.window())
         return self.process.wait(timeout=60)
+
+    def focus_window(self):
+        """As a window manager does when the player clicks into the window after another."""
+        self.xdotool("windowfocus", "--sync", self.window())
 
     def log(self):
         """What the program has logged since it was last started."""

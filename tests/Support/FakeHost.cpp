@@ -7,6 +7,29 @@
 using namespace Engine;
 
 namespace Testing {
+namespace {
+
+class FakeFileLock final : public IFileLock {
+public:
+    FakeFileLock(std::set<std::filesystem::path>& locked, std::filesystem::path file)
+        : _locked(locked), _file(std::move(file)) {}
+    ~FakeFileLock() override { _locked.erase(_file); }
+    FakeFileLock(const FakeFileLock&) = delete;
+    FakeFileLock& operator=(const FakeFileLock&) = delete;
+
+private:
+    std::set<std::filesystem::path>& _locked;
+    std::filesystem::path _file;
+};
+
+} // namespace
+
+std::unique_ptr<IFileLock> FakeMachine::TryLockFile(const std::filesystem::path& file) {
+    if (!_lockedFiles.insert(file).second) {
+        return nullptr;
+    }
+    return std::make_unique<FakeFileLock>(_lockedFiles, file);
+}
 
 void FakeHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, Completion completion) {
     requestedUrls.push_back(url);

@@ -6,6 +6,7 @@
 #include "Engine/Host/ISoundDevice.h"
 
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct FakeMachine final : Engine::IMachine {
     void SetClipboard(const std::string& text) override { clipboard = text; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void KeepScreenAwake(bool awake) override { screenAwake = awake; }
+    /// Keeps out every other handle to the same file from this machine, and makes no file.
+    std::unique_ptr<Engine::IFileLock> TryLockFile(const std::filesystem::path& file) override;
+
+private:
+    std::set<std::filesystem::path> _lockedFiles;
 };
 
 /// A network that answers as a test tells it to.

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace Engine {
+
+/// A lock on a file, held for as long as this lives.
+class IFileLock {
+public:
+    virtual ~IFileLock() = default;
+};
 
 /// What the operating system knows and does for the game.
 class IMachine {
@@ -32,6 +40,11 @@ public:
 
     /// Holds off the screen saver and the display's sleep, or lets them come again.
     virtual void KeepScreenAwake(bool awake) = 0;
+
+    /// Locks the file, which it makes if need be, against every other holder on this machine. The lock is advisory and
+    /// ends with the handle, or with the process however it ends. Nothing if another holder has it; throws
+    /// `IOException` if the file cannot be made or locked.
+    virtual std::unique_ptr<IFileLock> TryLockFile(const std::filesystem::path& file) = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "Scripts/Bootstrap/LoadingView.h"
 
+#include "Engine/Application.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Widgets/Text.h"
@@ -11,6 +12,7 @@ REGISTER_TYPE(LoadingView, Behaviour);
 void LoadingView::Describe(Fields<LoadingView>& fields) {
     fields.Add("loadingText", &LoadingView::loadingText);
     fields.Add("failureText", &LoadingView::failureText);
+    fields.Add("alreadyRunningText", &LoadingView::alreadyRunningText);
     fields.Inject(&LoadingView::_initializationManager, &LoadingView::_loadingState);
 }
 
@@ -21,8 +23,12 @@ void LoadingView::Start() {
 }
 
 void LoadingView::Update() {
+    if (!Application::Current().OwnsDataFolder()) {
+        Show(*alreadyRunningText);
+        return;
+    }
     if (_loadingState->HasFailed()) {
-        ShowFailure();
+        Show(*failureText);
         return;
     }
     constexpr float CYCLE_SECONDS = 2;
@@ -32,7 +38,7 @@ void LoadingView::Update() {
     loadingText->SetText(_loadingTextValue + std::string(dots, '.'));
 }
 
-void LoadingView::ShowFailure() {
+void LoadingView::Show(Text& message) {
     loadingText->GetSceneObject().SetActive(false);
-    failureText->GetSceneObject().SetActive(true);
+    message.GetSceneObject().SetActive(true);
 }

@@ -21,6 +21,10 @@ void LoadingState::Describe(Fields<LoadingState>& fields) {
 }
 
 Task<> LoadingState::OnEnter() {
+    if (!Application::Current().OwnsDataFolder()) {
+        RefuseSecondCopy();
+        co_return;
+    }
     const bool hasConsentFlow = co_await RunConsentFlow();
     co_await RequestIdentity();
     if (hasConsentFlow) {
@@ -34,6 +38,13 @@ Task<> LoadingState::OnEnter() {
     if (co_await StartServices()) {
         Detach(_gameStateMachine->Enter<MainState>());
     }
+}
+
+void LoadingState::RefuseSecondCopy() {
+    Log::Error(
+        "The game is already running. This copy leaves its data in {} alone, and ends when its window is closed.",
+        Application::Current().Settings().dataFolder.string());
+    Application::Current().SetFailed();
 }
 
 Task<bool> LoadingState::RunConsentFlow() {

@@ -9,7 +9,7 @@
 
 /// Behind the loading screen: asks for consent, identifies the installation, runs the services' start-up steps and
 /// preloads the main scene. Then it enters `MainState`. The game plays on without consent, identity or saves, but
-/// not without a service or an asset that fails to start.
+/// not without a service or an asset that fails to start, nor while another copy of it plays on the same data.
 class LoadingState final : public Trelvik::FSM::IDefaultState {
 public:
     static void Describe(Engine::Fields<LoadingState>& fields);
@@ -20,6 +20,8 @@ public:
     bool HasFailed() const { return _hasFailed; }
 
 private:
+    /// Goes no further, so that nothing of the other copy's is read or written.
+    static void RefuseSecondCopy();
     /// False if the flow has failed, which is logged.
     static Engine::Task<bool> RunConsentFlow();
     Engine::Task<> RequestIdentity() const;

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <span>
 
 namespace {
@@ -48,6 +49,22 @@ std::vector<std::string> ShownMessages() {
         shown.push_back(popup->GetSceneObject().GetComponentInChildren<Text>()->GetText());
     }
     return shown;
+}
+
+/// Each file below the folder, with its contents and the moment it was last written.
+std::map<std::filesystem::path, std::pair<std::filesystem::file_time_type, std::string>>
+FilesBelow(const Testing::TemporaryFolder& folder) {
+    std::map<std::filesystem::path, std::pair<std::filesystem::file_time_type, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_regular_file()) {
+            files[entry.path()] = {entry.last_write_time(), Files::Read(entry.path())};
+        }
+    }
+    return files;
+}
+
+std::unique_ptr<IFileLock> LockData(PlayedGame& game) {
+    return game.Host().machine.TryLockFile(game.Data().Path() / Application::DATA_FOLDER_LOCK);
 }
 
 std::string AdConsent(PlayedGame& game) {
@@ -203,6 +220,49 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
         EXPECT_TRUE(game.App().HasFailed());
         EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot start"), HasSubstr(cause))));
     }
+}
+
+TEST(LoadingState, ARunHoldsItsDataFromLaunchToShutdown) {
+    PlayedGame game;
+    game.Launch();
+    EXPECT_EQ(LockData(game), nullptr);
+    game.Fight();
+    game.Continue();
+    EXPECT_EQ(LockData(game), nullptr);
+    game.Quit();
+    EXPECT_NE(LockData(game), nullptr);
+}
+
+TEST(LoadingState, ACopyStartedOnTheDataOfARunningOneSaysSoAndTouchesNoneOfIt) {
+    PlayedGame game;
+    game.Launch();
+    game.Fight();
+    game.Continue();
+    game.Quit();
+    const std::string preferences = game.Data().Read("Preferences.json");
+    // A copy that read it would set it aside.
+    game.Data().Write("Preferences.json", "{");
+    const auto before = FilesBelow(game.Data());
+
+    auto running = LockData(game);
+    game.Boot();
+    ASSERT_TRUE(RunAccepting(game, [] { return FindObject("Screen/AlreadyRunning") != nullptr; }));
+    game.RunFor(10);
+    EXPECT_EQ(PlayedGame::TextOf("Screen/AlreadyRunning"), "The game is already running.");
+    EXPECT_EQ(FindObject("Screen/Label"), nullptr);
+    EXPECT_EQ(FindObject("TermsWindow"), nullptr);
+    EXPECT_EQ(FindObject("MainWindow"), nullptr);
+    EXPECT_TRUE(game.App().HasFailed());
+    game.Quit();
+    EXPECT_EQ(FilesBelow(game.Data()), before);
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("The game is already running."), HasSubstr(game.Data().Path().string()))));
+
+    running.reset();
+    game.Data().Write("Preferences.json", preferences);
+    game.Launch();
+    EXPECT_EQ(game.TextOf("MainWindow/Level"), "LEVEL 2");
+    EXPECT_FALSE(game.App().HasFailed());
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+"""A second copy of the real program on the same data says that the game is already running, and leaves the data to
+the first. usage: second_copy_test.py PROGRAM"""
+
+import signal
+import sys
+import time
+import unittest
+
+from real_program import BUY_BONKO, RealProgram, virtual_display
+
+PROGRAM = sys.argv.pop(1)
+
+
+def files_below(folder):
+    """Each file's contents and the moment it was last written."""
+    return {file: (file.stat().st_mtime_ns, file.read_bytes()) for file in folder.rglob("*") if file.is_file()}
+
+
+def army_size(game):
+    return len(game.saved("ArmyViewAbility")["ActorInfos"])
+
+
+class SecondCopy(unittest.TestCase):
+    def test_is_told_touches_no_file_and_ends_in_failure_while_the_first_plays_on(self):
+        with virtual_display() as display, RealProgram(PROGRAM, display) as first:
+            first.write_returning_player()
+            first.start_to_main_window()
+            # Stopped, the first writes nothing meanwhile, and holds on to its data as a running copy does.
+            first.process.send_signal(signal.SIGSTOP)
+            before = files_below(first.data)
+            with RealProgram(PROGRAM, display, first.data_home) as second:
+                second.start()
+                second.wait_until(lambda: second.complaints())
+
+                # It waits for the player, however long that takes.
+                time.sleep(2)
+                self.assertIsNone(second.process.poll())
+                self.assertNotEqual(second.close_window(), 0)
+                complaints = second.complaints()
+                self.assertEqual(len(complaints), 1, complaints)
+                self.assertIn("The game is already running.", complaints[0])
+            self.assertEqual(files_below(first.data), before)
+
+            first.process.send_signal(signal.SIGCONT)
+            first.focus_window()
+            army = army_size(first)
+            first.wait_until(lambda: army_size(first) > army, clicking=BUY_BONKO)
+            self.assertEqual(first.end(), 0)
+            self.assertEqual(first.complaints(), [])
+            self.assertGreater(army_size(first), army)
+
+    def test_after_the_first_is_killed_another_plays_on_its_data(self):
+        with virtual_display() as display, RealProgram(PROGRAM, display) as first:
+            first.write_returning_player()
+            first.start_to_main_window()
+            first.end(signal.SIGKILL)
+            with RealProgram(PROGRAM, display, first.data_home) as next_one:
+                next_one.start_to_main_window()
+                self.assertEqual(next_one.end(), 0)
+                self.assertEqual(next_one.complaints(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
