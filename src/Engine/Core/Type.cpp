@@ -75,7 +75,7 @@ void Type::Register() {
 const Type* Type::BaseClass() const {
     const Type* found = nullptr;
     for (const Base& base : _bases) {
-        if (base.type->IsInterface()) {
+        if (base.isIncluded || base.type->IsInterface()) {
             continue;
         }
         if (found || _isInterface) {
@@ -96,8 +96,10 @@ std::vector<const Type*> Type::Interfaces() const {
         }
     };
     for (const Base& base : _bases) {
-        add(base.type);
-        std::ranges::for_each(base.type->Interfaces(), add);
+        if (!base.isIncluded) {
+            add(base.type);
+            std::ranges::for_each(base.type->Interfaces(), add);
+        }
     }
     return interfaces;
 }

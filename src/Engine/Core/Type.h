@@ -94,6 +94,8 @@ private:
     struct Base {
         const Type* type;
         void* (*upcast)(void*);
+        /// Taken in for its fields alone: neither the base class nor an interface.
+        bool isIncluded = false;
     };
 
     explicit Type(const std::type_info& type);

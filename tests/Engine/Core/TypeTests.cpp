@@ -106,5 +106,37 @@ TEST(Interfaces, OneThatIsNotDeclaredIsRefusedWithWhatToWrite) {
                 ThrowsMessage<InvalidOperationException>(HasSubstr("REGISTER_INTERFACE(Steerable)")));
 }
 
+/// A record of fields that a class takes in as its own, as a model does its root part.
+struct Load {
+    static void Describe(Fields<Load>& fields) { fields.Add("weight", &Load::weight); }
+    float weight = 0;
+};
+
+struct Crate final : Chassis, Load {
+    static void Describe(Fields<Crate>& fields) {
+        fields.Includes<Load>();
+        fields.Add("label", &Crate::label);
+    }
+    std::string label;
+};
+
+REGISTER_TYPE(Crate, Chassis);
+
+TEST(Interfaces, AnIncludedRecordIsNeitherTheBaseClassNorAnInterfaceButLendsItsFields) {
+    const Type& crate = TypeOf<Crate>();
+    EXPECT_EQ(crate.BaseClass(), &TypeOf<Chassis>());
+    EXPECT_THAT(crate.Interfaces(), testing::IsEmpty());
+    EXPECT_TRUE(crate.Is(TypeOf<Load>()));
+
+    Crate read;
+    std::vector<std::string> names;
+    crate.ForEachPart(&read, [&](const Type::Members& members, void*) {
+        for (const Type::Field& field : members.fields) {
+            names.push_back(field.name);
+        }
+    });
+    EXPECT_THAT(names, ElementsAre("weight", "label"));
+}
+
 } // namespace
 } // namespace Engine
