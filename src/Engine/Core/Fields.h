@@ -128,13 +128,15 @@ public:
 
     /// The class's type, with its `Describe` applied.
     static const Type& Complete() {
-        if constexpr (requires(Fields& fields) { T::Describe(fields); }) {
-            [[maybe_unused]] static const bool once = [] {
+        [[maybe_unused]] static const bool once = [] {
+            Described()._isAbstract = std::is_abstract_v<T>;
+            if constexpr (requires(Fields& fields) { T::Describe(fields); }) {
+                Described()._isDescribed = true;
                 Fields fields;
                 T::Describe(fields);
-                return true;
-            }();
-        }
+            }
+            return true;
+        }();
         return Described();
     }
 

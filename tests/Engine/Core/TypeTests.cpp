@@ -83,9 +83,15 @@ struct Trailer final : Chassis, Towable {
     void Steer() override {}
 };
 
+/// Its only base is the interface that is not declared.
+struct Wheelbarrow final : Steerable {
+    void Steer() override {}
+};
+
 REGISTER_TYPE(Cart, Chassis, Steerable);
 REGISTER_INTERFACE(Towable, Steerable);
 REGISTER_TYPE(Trailer, Chassis, Towable);
+REGISTER_TYPE(Wheelbarrow, Steerable);
 
 TEST(Interfaces, OneThatIsNotDeclaredIsRefusedWithWhatToWrite) {
     const auto naming = [](const char* type) {
@@ -99,11 +105,16 @@ TEST(Interfaces, OneThatIsNotDeclaredIsRefusedWithWhatToWrite) {
                     AllOf(HasSubstr("interface Engine::(anonymous namespace)::Towable extends"), HasSubstr("Steerable"),
                           HasSubstr("REGISTER_INTERFACE(Steerable)"))));
     EXPECT_EQ(TypeOf<Trailer>().BaseClass(), &TypeOf<Chassis>());
+    const auto alone = ThrowsMessage<InvalidOperationException>(
+        AllOf(HasSubstr("Wheelbarrow"), HasSubstr("REGISTER_INTERFACE(Steerable)")));
+    EXPECT_THAT([] { TypeOf<Wheelbarrow>().BaseClass(); }, alone);
+    EXPECT_THAT([] { TypeOf<Wheelbarrow>().Interfaces(); }, alone);
 
     TestWorld world;
     EXPECT_THAT([&] { world.GetContainer().BindSingle<Cart>(); }, naming("Cart"));
     EXPECT_THAT([&] { world.GetContainer().BindSingle<Trailer>(); },
                 ThrowsMessage<InvalidOperationException>(HasSubstr("REGISTER_INTERFACE(Steerable)")));
+    EXPECT_THAT([&] { world.GetContainer().BindSingle<Wheelbarrow>(); }, alone);
 }
 
 /// A record of fields that a class takes in as its own, as a model does its root part.
