@@ -43,15 +43,43 @@ TEST_F(DisposableActionTest, AnObserverAddedTwiceLosesItsLaterEntryAndIsDisposed
 }
 
 TEST_F(DisposableActionTest, ChangesDuringAnInvocationCountFromTheNext) {
-    CompositeDisposable group;
+    Subscription<IObserver<>> b(nullptr);
+    bool first = true;
     Listen('a', [&] {
-        group.Dispose();
-        Listen('n');
-    }).AddTo(group);
-    Listen('b').AddTo(group);
+        if (std::exchange(first, false)) {
+            event->RemoveListener(*b);
+            Listen('n');
+        }
+    });
+    b = Listen('b');
 
+    EXPECT_EQ(Raise(), "ab") << "a removed observer hears the invocation that began before";
+    EXPECT_EQ(Raise(), "an");
+}
+
+/// Ends its subscriptions in its teardown, and its observer's action reaches into it.
+struct Owner {
+    Owner(IObservable<>& event, std::string& heard) : heard(heard) {
+        AddListener(event, [this] { this->heard += 'o'; }).AddTo(subscriptions);
+    }
+    ~Owner() { subscriptions.Dispose(); }
+
+    std::string& heard;
+    CompositeDisposable subscriptions;
+};
+
+TEST_F(DisposableActionTest, AnObserverDisposedDuringAnInvocationHearsNoMoreOfIt) {
+    std::unique_ptr<Owner> owner;
+    Listen('a', [&] { owner.reset(); });
+    owner = std::make_unique<Owner>(*event, heard);
+    Listen('b');
+    EXPECT_EQ(Raise(), "ab") << "the owner that the first listener destroyed";
+
+    CompositeDisposable group;
+    Listen('c', [&] { group.Dispose(); }).AddTo(group);
+    Listen('d').AddTo(group);
+    EXPECT_EQ(Raise(), "abc");
     EXPECT_EQ(Raise(), "ab");
-    EXPECT_EQ(Raise(), "n");
 }
 
 TEST_F(DisposableActionTest, AnExceptionEndsTheDeliveryAndChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -20,18 +21,19 @@ public:
         _items = std::move(items);
     }
 
-    /// Takes out the last item that matches, if there is one, and says whether there was.
+    /// Takes out the last item that matches, if there is one, and hands it back.
     template <class Matches>
-    bool RemoveLast(Matches matches) {
+    std::optional<T> RemoveLast(Matches matches) {
         for (std::size_t i = Count(); i-- > 0;) {
             if (matches((*_items)[i])) {
                 auto items = std::make_shared<Items>(*_items);
+                std::optional<T> removed = std::move((*items)[i]);
                 items->erase(items->begin() + static_cast<std::ptrdiff_t>(i));
                 _items = items->empty() ? nullptr : std::move(items);
-                return true;
+                return removed;
             }
         }
-        return false;
+        return std::nullopt;
     }
 
     void Clear() { _items = nullptr; }

@@ -143,8 +143,10 @@ private:
     std::uint64_t _id = 0;
 };
 
-/// An ordered list of callbacks. A raise calls those that were listed when it began, whatever they do to the list
-/// or to its owner meanwhile.
+/// An ordered list of callbacks. A raise calls those that were listed when it began and are still listed when their
+/// turn comes, whatever they do to the list or to its owner meanwhile: one that is taken out, by its connection, by
+/// `Remove` or by `Clear`, is not called later in a raise that is under way. A callback added during a raise is first
+/// called by the next one.
 template <class... Args>
 class Signal {
 public:
@@ -159,47 +161,72 @@ public:
     Connection Add(Delegate<Args...> callback) {
         Listeners& listeners = Own();
         const std::uint64_t id = ++listeners.lastId;
-        listeners.list.Add({id, std::move(callback)});
+        listeners.list.Add(std::make_shared<Entry>(id, std::move(callback)));
         return {_listeners, id};
     }
 
     /// Takes out the last equal callback, if there is one.
     void Remove(const Delegate<Args...>& callback) {
         if (_listeners) {
-            _listeners->list.RemoveLast([&callback](const Entry& entry) { return entry.callback == callback; });
+            _listeners->TakeOut([&callback](const Entry& entry) { return entry.callback == callback; });
         }
     }
 
     void Clear() {
         if (_listeners) {
-            _listeners->list.Clear();
+            _listeners->Clear();
         }
     }
     std::size_t Count() const { return _listeners ? _listeners->list.Count() : 0; }
 
     void Invoke(Args... args) const {
-        if (!_listeners) {
+        // Held, so that the connections still reach the entries if a listener destroys this signal.
+        const std::shared_ptr<Listeners> listeners = _listeners;
+        if (!listeners) {
             return;
         }
-        if (const auto entries = _listeners->list.Snapshot()) {
-            for (const Entry& entry : *entries) {
-                entry.callback(args...);
+        if (const auto entries = listeners->list.Snapshot()) {
+            for (const std::shared_ptr<Entry>& entry : *entries) {
+                if (!entry->isTakenOut) {
+                    entry->callback(args...);
+                }
             }
         }
     }
 
 private:
     struct Entry {
+        Entry(std::uint64_t id, Delegate<Args...> callback) : id(id), callback(std::move(callback)) {}
+
         std::uint64_t id;
         Delegate<Args...> callback;
+        /// Seen by the raises under way, whose snapshots still hold the entry.
+        bool isTakenOut = false;
     };
 
     struct Listeners final : Detail::SignalListeners {
         void RemoveListener(std::uint64_t id) override {
-            list.RemoveLast([id](const Entry& entry) { return entry.id == id; });
+            TakeOut([id](const Entry& entry) { return entry.id == id; });
         }
 
-        CopyOnWriteList<Entry> list;
+        template <class Matches>
+        void TakeOut(Matches matches) {
+            const auto removed = list.RemoveLast([&](const std::shared_ptr<Entry>& entry) { return matches(*entry); });
+            if (removed) {
+                (*removed)->isTakenOut = true;
+            }
+        }
+
+        void Clear() {
+            if (const auto entries = list.Snapshot()) {
+                for (const std::shared_ptr<Entry>& entry : *entries) {
+                    entry->isTakenOut = true;
+                }
+            }
+            list.Clear();
+        }
+
+        CopyOnWriteList<std::shared_ptr<Entry>> list;
         std::uint64_t lastId = 0;
     };
 

@@ -116,15 +116,27 @@ public:
          ...);
     }
 
+    /// Takes in a direct base that is only a record of fields, such as a model's root part: its fields are the
+    /// class's own, ahead of those that `Describe` adds, but it is neither the base class nor an interface.
+    template <class Part>
+    void Includes() {
+        static_assert(std::is_base_of_v<Part, T>, "The class does not derive from the record that it includes");
+        Described()._bases.push_back({&Fields<Part>::Complete(),
+                                      [](void* object) -> void* { return static_cast<Part*>(static_cast<T*>(object)); },
+                                      true});
+    }
+
     /// The class's type, with its `Describe` applied.
     static const Type& Complete() {
-        if constexpr (requires(Fields& fields) { T::Describe(fields); }) {
-            [[maybe_unused]] static const bool once = [] {
+        [[maybe_unused]] static const bool once = [] {
+            Described()._isAbstract = std::is_abstract_v<T>;
+            if constexpr (requires(Fields& fields) { T::Describe(fields); }) {
+                Described()._isDescribed = true;
                 Fields fields;
                 T::Describe(fields);
-                return true;
-            }();
-        }
+            }
+            return true;
+        }();
         return Described();
     }
 

@@ -75,13 +75,17 @@ void Type::Register() {
 const Type* Type::BaseClass() const {
     const Type* found = nullptr;
     for (const Base& base : _bases) {
-        if (base.type->IsInterface()) {
+        if (base.isIncluded || base.type->IsInterface()) {
             continue;
         }
         if (found || _isInterface) {
             ThrowUndeclaredInterface();
         }
         found = base.type;
+    }
+    // A class that nothing declares, with functions left to its heirs, is the shape of an interface.
+    if (found && found->_isAbstract && !found->_isRegistered && !found->_isDescribed) {
+        ThrowUnknownBase(*found);
     }
     return found;
 }
@@ -96,8 +100,10 @@ std::vector<const Type*> Type::Interfaces() const {
         }
     };
     for (const Base& base : _bases) {
-        add(base.type);
-        std::ranges::for_each(base.type->Interfaces(), add);
+        if (!base.isIncluded) {
+            add(base.type);
+            std::ranges::for_each(base.type->Interfaces(), add);
+        }
     }
     return interfaces;
 }
@@ -144,6 +150,13 @@ void Type::ThrowUndeclaredInterface() const {
     throw InvalidOperationException("{} has more than one base class ({}), but a class has one: declare the interfaces "
                                     "among them in their source files, as in REGISTER_INTERFACE({})",
                                     _fullName, classes, last->Name());
+}
+
+void Type::ThrowUnknownBase(const Type& base) const {
+    throw InvalidOperationException("{} derives from {}, which is abstract but neither registered nor declared as an "
+                                    "interface: if it is an interface, declare it with REGISTER_INTERFACE({}) in its "
+                                    "source file; if it is a class, register it with REGISTER_TYPE",
+                                    _fullName, base.FullName(), base.Name());
 }
 
 void Type::ThrowNeedsContainer() const {

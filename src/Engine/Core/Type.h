@@ -61,8 +61,8 @@ public:
     /// Declared with `REGISTER_INTERFACE`, or by a class template's `Describe`. The name plays no part.
     bool IsInterface() const { return _isInterface; }
     bool IsRegistered() const { return _isRegistered; }
-    /// The direct base that is not an interface, or null. Throws if a class has more than one, or an interface has one:
-    /// that is how an interface that was not declared shows.
+    /// The direct base that is not an interface, or null. Throws if a class has more than one, if an interface has one,
+    /// or if it is abstract and neither registered nor described: that is how an interface that was not declared shows.
     const Type* BaseClass() const;
     /// Every interface of the type once, inherited ones included, depth first in the order declared. Throws where
     /// `BaseClass` would, for the type or any type on the way.
@@ -94,17 +94,22 @@ private:
     struct Base {
         const Type* type;
         void* (*upcast)(void*);
+        /// Taken in for its fields alone: neither the base class nor an interface.
+        bool isIncluded = false;
     };
 
     explicit Type(const std::type_info& type);
     void Register();
     [[noreturn]] void ThrowNeedsContainer() const;
     [[noreturn]] void ThrowUndeclaredInterface() const;
+    [[noreturn]] void ThrowUnknownBase(const Type& base) const;
 
     std::string _fullName;
     std::string _name;
     bool _isRegistered = false;
     bool _isInterface = false;
+    bool _isAbstract = false;
+    bool _isDescribed = false;
     std::vector<Base> _bases;
     std::shared_ptr<void> (*_create)(Resolver*) = nullptr;
     Members _members;

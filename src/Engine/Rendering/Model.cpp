@@ -24,7 +24,7 @@ void RefuseCircle(const ModelPart& part, std::vector<const Model*>& users) {
 
 } // namespace
 
-REGISTER_TYPE(Model, Asset, ModelPart);
+REGISTER_TYPE(Model, Asset);
 
 void ModelPart::Describe(Fields<ModelPart>& fields) {
     fields.Add("shape", &ModelPart::shape);
@@ -67,6 +67,7 @@ void ModelPart::Check() {
 }
 
 void Model::Describe(Fields<Model>& fields) {
+    fields.Includes<ModelPart>();
     fields.AfterRead(&Model::CheckUses);
 }
 

@@ -12,6 +12,8 @@ template <class... Payload>
 class IObserver : public Engine::IDisposable {
 public:
     virtual void OnNotify(Payload... payload) = 0;
+    /// Whether it has ended its subscription for good. One that keeps no such state never has.
+    virtual bool IsDisposed() const { return false; }
 };
 
 /// An event. It keeps its observers alive until they are removed.
@@ -52,6 +54,7 @@ public:
             observable->RemoveListener(*this);
         }
     }
+    bool IsDisposed() const override { return _disposed; }
 
 protected:
     explicit Observer(IObservable<Payload...>& observable) : _observable(observable.Watch()) {}

@@ -103,6 +103,49 @@ TEST(Signal, AListenerMayDisposeItsOwnConnectionOrDestroyTheSignalWhileItRuns) {
     EXPECT_EQ(calls, 3) << "a raise calls those that were listed when it began";
 }
 
+TEST(Signal, AListenerTakenOutDuringARaiseIsNotCalledLaterInIt) {
+    /// Listens for as long as it lives, through a lambda that reaches into it.
+    struct Subscriber {
+        Subscriber(Signal<>& signal, int& calls) : calls(calls), connection(signal.Add(hear)) {}
+        int& calls;
+        Delegate<> hear{[this] { ++calls; }};
+        Connection connection;
+    };
+    using TakeOut = void (*)(Signal<>&, std::unique_ptr<Subscriber>&);
+    const std::pair<const char*, TakeOut> cases[] = {
+        {"its owner is destroyed", [](Signal<>&, std::unique_ptr<Subscriber>& later) { later.reset(); }},
+        {"its connection is disposed",
+         [](Signal<>&, std::unique_ptr<Subscriber>& later) { later->connection.Dispose(); }},
+        {"it is removed by equality",
+         [](Signal<>& signal, std::unique_ptr<Subscriber>& later) {
+             later->connection.Release();
+             signal.Remove(later->hear);
+         }},
+        {"the signal is cleared", [](Signal<>& signal, std::unique_ptr<Subscriber>&) { signal.Clear(); }},
+    };
+    for (const auto& [how, takeOut] : cases) {
+        Signal<> signal;
+        int earlierCalls = 0;
+        int laterCalls = 0;
+        int nextCalls = 0;
+        const Subscriber earlier(signal, earlierCalls);
+        std::unique_ptr<Subscriber> later;
+        const Connection ender = signal.Add([&] { takeOut(signal, later); });
+        later = std::make_unique<Subscriber>(signal, laterCalls);
+        const Subscriber next(signal, nextCalls);
+
+        signal.Invoke();
+        EXPECT_EQ(laterCalls, 0) << how;
+        EXPECT_EQ(earlierCalls, 1) << how;
+        const bool cleared = signal.Count() == 0;
+        EXPECT_EQ(nextCalls, cleared ? 0 : 1) << how;
+
+        signal.Invoke();
+        EXPECT_EQ(laterCalls, 0) << how;
+        EXPECT_EQ(nextCalls, cleared ? 0 : 2) << how;
+    }
+}
+
 TEST(OrderedSet, AnInsertionTakesThePlaceFreedLastUntilTheSetIsEmptied) {
     OrderedSet<char> set{'a', 'b', 'c', 'd'};
     set.Remove('a');

@@ -83,9 +83,15 @@ struct Trailer final : Chassis, Towable {
     void Steer() override {}
 };
 
+/// Its only base is the interface that is not declared.
+struct Wheelbarrow final : Steerable {
+    void Steer() override {}
+};
+
 REGISTER_TYPE(Cart, Chassis, Steerable);
 REGISTER_INTERFACE(Towable, Steerable);
 REGISTER_TYPE(Trailer, Chassis, Towable);
+REGISTER_TYPE(Wheelbarrow, Steerable);
 
 TEST(Interfaces, OneThatIsNotDeclaredIsRefusedWithWhatToWrite) {
     const auto naming = [](const char* type) {
@@ -99,11 +105,48 @@ TEST(Interfaces, OneThatIsNotDeclaredIsRefusedWithWhatToWrite) {
                     AllOf(HasSubstr("interface Engine::(anonymous namespace)::Towable extends"), HasSubstr("Steerable"),
                           HasSubstr("REGISTER_INTERFACE(Steerable)"))));
     EXPECT_EQ(TypeOf<Trailer>().BaseClass(), &TypeOf<Chassis>());
+    const auto alone = ThrowsMessage<InvalidOperationException>(
+        AllOf(HasSubstr("Wheelbarrow"), HasSubstr("REGISTER_INTERFACE(Steerable)")));
+    EXPECT_THAT([] { TypeOf<Wheelbarrow>().BaseClass(); }, alone);
+    EXPECT_THAT([] { TypeOf<Wheelbarrow>().Interfaces(); }, alone);
 
     TestWorld world;
     EXPECT_THAT([&] { world.GetContainer().BindSingle<Cart>(); }, naming("Cart"));
     EXPECT_THAT([&] { world.GetContainer().BindSingle<Trailer>(); },
                 ThrowsMessage<InvalidOperationException>(HasSubstr("REGISTER_INTERFACE(Steerable)")));
+    EXPECT_THAT([&] { world.GetContainer().BindSingle<Wheelbarrow>(); }, alone);
+}
+
+/// A record of fields that a class takes in as its own, as a model does its root part.
+struct Load {
+    static void Describe(Fields<Load>& fields) { fields.Add("weight", &Load::weight); }
+    float weight = 0;
+};
+
+struct Crate final : Chassis, Load {
+    static void Describe(Fields<Crate>& fields) {
+        fields.Includes<Load>();
+        fields.Add("label", &Crate::label);
+    }
+    std::string label;
+};
+
+REGISTER_TYPE(Crate, Chassis);
+
+TEST(Interfaces, AnIncludedRecordIsNeitherTheBaseClassNorAnInterfaceButLendsItsFields) {
+    const Type& crate = TypeOf<Crate>();
+    EXPECT_EQ(crate.BaseClass(), &TypeOf<Chassis>());
+    EXPECT_THAT(crate.Interfaces(), testing::IsEmpty());
+    EXPECT_TRUE(crate.Is(TypeOf<Load>()));
+
+    Crate read;
+    std::vector<std::string> names;
+    crate.ForEachPart(&read, [&](const Type::Members& members, void*) {
+        for (const Type::Field& field : members.fields) {
+            names.push_back(field.name);
+        }
+    });
+    EXPECT_THAT(names, ElementsAre("weight", "label"));
 }
 
 } // namespace

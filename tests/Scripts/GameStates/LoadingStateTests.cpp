@@ -1,16 +1,19 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Tasks/Waits.h"
 #include "Engine/Widgets/Text.h"
 #include "Scripts/UI/InfoDialog/SystemMessagePopup.h"
 #include "Scripts/UI/InfoDialog/UnsavedProgressNotice.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
 #include "Services/Publisher/Identity/ApplicationIdentity.h"
+#include "Services/SaveProgress/IProgressManager.h"
 #include "Support/Game/PlayedGame.h"
 
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 #include <span>
 
 namespace {
@@ -67,6 +70,33 @@ std::unique_ptr<IFileLock> LockData(PlayedGame& game) {
     return game.Host().machine.TryLockFile(game.Data().Path() / Application::DATA_FOLDER_LOCK);
 }
 
+/// Counts the popups that come up with a message, looking in every frame for as long as it lives.
+class MessageCounter {
+public:
+    explicit MessageCounter(std::string message)
+        : _message(std::move(message)), _looking(WaitUntil([this] { return Look(); })) {}
+
+    int Count() const { return _count; }
+
+private:
+    bool Look() {
+        std::set<const SystemMessagePopup*> showing;
+        for (const SystemMessagePopup* popup : World::Current().FindComponents<SystemMessagePopup>()) {
+            if (popup->GetSceneObject().GetComponentInChildren<Text>()->GetText() == _message) {
+                showing.insert(popup);
+                _count += !_showing.contains(popup);
+            }
+        }
+        _showing = std::move(showing);
+        return false;
+    }
+
+    std::string _message;
+    std::set<const SystemMessagePopup*> _showing;
+    int _count = 0;
+    Task<> _looking;
+};
+
 std::string AdConsent(PlayedGame& game) {
     game.Resolve<Sdk::IAdMediationSdk>().ShowMediationDebugger();
     const std::string status = PlayedGame::TextOf("StatusPanel/Status");
@@ -102,6 +132,10 @@ TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScree
         obstruct(true);
 
         game.Boot();
+        const MessageCounter notices(UnsavedProgressNotice::MESSAGE);
+        int failedSaves = 0;
+        const Connection failing =
+            game.Resolve<Trelvik::SaveProgress::IProgressManager>().SaveFailed.Add([&] { ++failedSaves; });
         ASSERT_TRUE(RunAccepting(game, [] { return !ShownMessages().empty(); })) << obstacle;
         EXPECT_EQ(FindObject("Screen/Label"), nullptr) << obstacle;
         game.WaitFor("MainWindow/Start");
@@ -114,6 +148,8 @@ TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScree
         EXPECT_EQ(game.GamePlay().CurrentLevel(), savedLevel + 1) << obstacle;
         game.RunFor(3);
         EXPECT_THAT(ShownMessages(), IsEmpty()) << obstacle;
+        EXPECT_GE(failedSaves, 3) << obstacle;
+        EXPECT_EQ(notices.Count(), 1) << obstacle << ", after " << failedSaves << " failed saves";
         game.Quit();
         EXPECT_THAT(game.Log().TakeErrors(), Each(AllOf(HasSubstr("/Saves"), HasSubstr("save")))) << obstacle;
 

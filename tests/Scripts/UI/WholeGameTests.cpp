@@ -417,6 +417,40 @@ TEST(ResultWindow, ShowsThePaidGoldAsTheTotalAndTheBattlesGoldAsANoteWhereTheLev
     }
 }
 
+TEST(ResultWindow, ItsAdButtonsTakeNoTapInTheHalfSecondAfterTheyAppear) {
+    struct Case {
+        const char* button;
+        const char* adType;
+    };
+    for (const auto& [button, adType] :
+         {Case{"ResultWindow/Claim", "rewarded"}, {"ResultWindow/Continue", "interstitial"}}) {
+        PlayedGame game;
+        game.WriteProgress(4);
+        game.Launch();
+        AwaitRewardedAd(game);
+        ShowResult(game, {.IsWinner = true, .EarnedGold = 10});
+        const auto shown = [&] {
+            const SceneObject* object = FindObject(button);
+            return object && object->RequireComponent<Widget>().GroupsAreInteractable();
+        };
+        ASSERT_TRUE(game.RunUntil(shown, 3)) << button;
+        const auto adsAskedFor = [&] {
+            const std::vector<std::string> asked = game.Events("video_ads_available");
+            return std::ranges::count_if(asked, [&](const std::string& event) {
+                return event.find(fmt::format(R"("ad_type":"{}")", adType)) != std::string::npos;
+            });
+        };
+        const auto tapAfter = [&](float seconds) {
+            game.RunFor(seconds);
+            game.Hand.Tap(button);
+            game.Step();
+            return adsAskedFor();
+        };
+        EXPECT_EQ(tapAfter(0.08f), 0) << button << " at 80 ms";
+        EXPECT_EQ(tapAfter(0.5f), 1) << button << " after half a second";
+    }
+}
+
 TEST(ResultWindow, WithoutTheRouletteTheContinueButtonMovesUpIntoItsPlace) {
     PlayedGame game;
     game.Launch();
