@@ -167,6 +167,15 @@ class RealProgram:
         """As a window manager does when the player clicks into the window after another."""
         self.xdotool("windowfocus", "--sync", self.window())
 
+    def refuse_until_closed(self):
+        """For a run that cannot play: it says why, waits for the player however long that takes, and ends in failure
+        when its window is closed. Returns what it complained of."""
+        self.wait_until(lambda: self.complaints())
+        time.sleep(2)
+        assert self.process.poll() is None, "It did not wait for the player"
+        assert self.close_window() != 0, "It ended as if it had played"
+        return self.complaints()
+
     def log(self):
         """What the program has logged since it was last started."""
         return self._log.read_text(errors="replace")

@@ -3,7 +3,6 @@ the first. usage: second_copy_test.py PROGRAM"""
 
 import signal
 import sys
-import time
 import unittest
 
 from real_program import BUY_BONKO, RealProgram, virtual_display
@@ -30,13 +29,7 @@ class SecondCopy(unittest.TestCase):
             before = files_below(first.data)
             with RealProgram(PROGRAM, display, first.data_home) as second:
                 second.start()
-                second.wait_until(lambda: second.complaints())
-
-                # It waits for the player, however long that takes.
-                time.sleep(2)
-                self.assertIsNone(second.process.poll())
-                self.assertNotEqual(second.close_window(), 0)
-                complaints = second.complaints()
+                complaints = second.refuse_until_closed()
                 self.assertEqual(len(complaints), 1, complaints)
                 self.assertIn("The game is already running.", complaints[0])
             self.assertEqual(files_below(first.data), before)

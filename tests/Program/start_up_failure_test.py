@@ -2,7 +2,6 @@
 usage: start_up_failure_test.py PROGRAM"""
 
 import sys
-import time
 import unittest
 
 from real_program import RealProgram, virtual_display
@@ -16,13 +15,7 @@ class StartUpFailure(unittest.TestCase):
             (game.assets / "Configs" / "GamePlayConfig.json").write_text('{"class": "GamePlayConfig", "winLevel": 7')
             game.start()
             game.accept_terms_and_consent()
-            game.wait_until(lambda: game.complaints())
-
-            # It waits for the player, however long that takes.
-            time.sleep(2)
-            self.assertIsNone(game.process.poll())
-            self.assertNotEqual(game.close_window(), 0)
-            complaints = game.complaints()
+            complaints = game.refuse_until_closed()
             self.assertEqual(len(complaints), 1, complaints)
             self.assertIn("The game cannot start", complaints[0])
             self.assertIn("GamePlayConfig", complaints[0])
