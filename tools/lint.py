@@ -93,7 +93,8 @@ def main():
             pending.append((entry["file"], key))
 
     failed = 0
-    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+    # One linter for each processor that this process may run on, which taskset can make fewer than the machine has.
+    with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         for (file, key), (passed, report) in zip(pending, pool.map(lambda job: lint(build, job[0]), pending)):
             if passed:
                 (cache / key).touch()
