@@ -80,7 +80,10 @@ def main():
                if Path(entry["file"]).resolve().relative_to(PROJECT).parts[0] in FOLDERS]
     deps = dependencies(build)
     version = subprocess.run([LINTER, "--version"], capture_output=True, text=True, check=True).stdout
-    common = version + (PROJECT / ".clang-tidy").read_text()
+    # The project's checks, and those that a folder narrows for its own sources.
+    configs = [PROJECT / ".clang-tidy"]
+    configs += sorted(path for folder in FOLDERS for path in (PROJECT / folder).rglob(".clang-tidy"))
+    common = version + "".join(f"{path.relative_to(PROJECT)}\n{path.read_text()}" for path in configs)
     cache = Path(build, "lint")
     cache.mkdir(exist_ok=True)
 
