@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources, then builds and tests the game as it ships, the development build
-# under the address and undefined-behaviour sanitizers, and the tests that run threads under the thread sanitizer.
+# under the address and undefined-behaviour sanitizers, and everything again under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -116,7 +116,7 @@ void FighterSheet(Shoot&& game) {
         for (int index = 0; index < LEVELS; ++index) {
             const auto& fighter = fighters.Entry(type, index);
             const int row = index / 6 + (type == Bomb ? 2 : 0);
-            const float column = index < 6 ? index - 2.5f : index - 8.0f;
+            const float column = static_cast<float>(index) - (index < 6 ? 2.5f : 8.0f);
             SceneObject& entry = game.Spawn(SHEET_ENTRY, &sheet);
             entry.RequireComponent<RectTransform>().SetAnchoredPosition({column * 410, 730 - row * 465});
             entry.RequireComponent<Image>().SetSprite(fighter.Icon());

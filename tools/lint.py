@@ -80,7 +80,10 @@ def main():
                if Path(entry["file"]).resolve().relative_to(PROJECT).parts[0] in FOLDERS]
     deps = dependencies(build)
     version = subprocess.run([LINTER, "--version"], capture_output=True, text=True, check=True).stdout
-    common = version + (PROJECT / ".clang-tidy").read_text()
+    # The project's checks, and those that a folder narrows for its own sources.
+    configs = [PROJECT / ".clang-tidy"]
+    configs += sorted(path for folder in FOLDERS for path in (PROJECT / folder).rglob(".clang-tidy"))
+    common = version + "".join(f"{path.relative_to(PROJECT)}\n{path.read_text()}" for path in configs)
     cache = Path(build, "lint")
     cache.mkdir(exist_ok=True)
 
@@ -93,7 +96,8 @@ def main():
             pending.append((entry["file"], key))
 
     failed = 0
-    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+    # One linter for each processor that this process may run on, which taskset can make fewer than the machine has.
+    with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         for (file, key), (passed, report) in zip(pending, pool.map(lambda job: lint(build, job[0]), pending)):
             if passed:
                 (cache / key).touch()

@@ -88,7 +88,8 @@ struct ConsoleViewTest : testing::Test {
 TEST_F(ConsoleViewTest, AClickUnderTheConsoleRunsItsControlAndNeverReachesTheGame) {
     for (const int density : {1, 2}) {
         Screen::SetSize(IntVec2(windowSize) * density);
-        presses = gamePresses = 0;
+        presses = 0;
+        gamePresses = 0;
         Frame();
         Click(CORNER_BUTTON);
         Click(FIRST_BUTTON);

@@ -18,8 +18,13 @@ constexpr const char* ADDRESS = "https://example.com/terms";
 /// Looks for programs in a folder of its own while it lives.
 class OwnPath {
 public:
-    OwnPath() : _before(std::getenv("PATH")) { setenv("PATH", folder.Path().c_str(), 1); }
-    ~OwnPath() { setenv("PATH", _before.c_str(), 1); }
+    OwnPath() {
+        if (const char* before = std::getenv("PATH")) {
+            _before = before;
+        }
+        setenv("PATH", folder.Path().c_str(), 1);
+    }
+    ~OwnPath() { _before ? setenv("PATH", _before->c_str(), 1) : unsetenv("PATH"); }
 
     /// An opener that notes the address it is given, takes its time and ends with that status.
     void AddOpener(int status) const {
@@ -36,7 +41,8 @@ public:
     Testing::TemporaryFolder folder;
 
 private:
-    std::string _before;
+    /// None where the test was started with no search path, which it then leaves unset.
+    std::optional<std::string> _before;
 };
 
 TEST(DesktopMachine, AnAddressThatCannotBeOpenedIsAWarningThatNamesIt) {

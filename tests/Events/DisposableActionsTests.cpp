@@ -11,7 +11,7 @@ class DisposableActionTest : public testing::Test {
 protected:
     Subscription<IObserver<>> Listen(
         char name, std::function<void()> also = [] {}) {
-        return AddListener(*event, [this, name, also] {
+        return AddListener(*event, [this, name, also = std::move(also)] {
             heard += name;
             also();
         });

@@ -47,6 +47,8 @@ public:
 
     /// An asset that comes from no file.
     template <class T>
+    // Moved into Adopt, through a call that the check cannot follow in a template.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     T& Create(std::string name = "") {
         const auto asset = std::make_shared<T>();
         Adopt(asset, std::move(name));

@@ -30,14 +30,17 @@ public:
 
     explicit operator bool() const { return _handle.IsAlive(); }
 
+    // The analyzer cannot see that the handle tests false once the object is deleted, and so takes the pointer to be
+    // followed after that.
+
     /// The object, or null if there is none any more.
-    T* Get() const { return _handle.IsAlive() ? _object : nullptr; }
+    T* Get() const { return _handle.IsAlive() ? _object : nullptr; } // NOLINT(clang-analyzer-cplusplus.NewDelete)
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         if (!_handle.IsAlive()) {
             Detail::ThrowMissingReference(_handle.IsGone());
         }
-        return _object;
+        return _object; // NOLINT(clang-analyzer-cplusplus.NewDelete)
     }
 
     ObjectHandle Handle() const { return _handle; }

@@ -147,9 +147,11 @@ void Type::ThrowUndeclaredInterface() const {
                                         "it with REGISTER_INTERFACE({}) in its source file",
                                         _fullName, classes, last->Name());
     }
+    // Only BaseClass calls this, on finding a class among the bases, so `last` is never null; the analyzer takes each
+    // base's IsInterface() to answer anew on every call.
     throw InvalidOperationException("{} has more than one base class ({}), but a class has one: declare the interfaces "
                                     "among them in their source files, as in REGISTER_INTERFACE({})",
-                                    _fullName, classes, last->Name());
+                                    _fullName, classes, last->Name()); // NOLINT(clang-analyzer-core.CallAndMessage)
 }
 
 void Type::ThrowUnknownBase(const Type& base) const {

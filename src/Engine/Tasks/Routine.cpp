@@ -26,10 +26,11 @@ void RoutineHandle::Stop() const {
     }
 }
 
-RoutineWait::RoutineWait(RoutineHandle routine) : _isOver([routine] { return routine.HasEnded(); }) {}
+RoutineWait::RoutineWait(RoutineHandle routine)
+    : _isOver([routine = std::move(routine)] { return routine.HasEnded(); }) {}
 
 RoutineWait::RoutineWait(Task<> task)
-    : _isOver([task] {
+    : _isOver([task = std::move(task)] {
           if (task.Status() == TaskStatus::Faulted) {
               task.GetResult();
           }

@@ -15,6 +15,8 @@ class Group final : public State {
 public:
     using Check = void (*)(Group&);
 
+    // Moved into the group, which the check cannot follow in a template.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     static std::shared_ptr<Group> Watch(std::vector<Task<>> tasks, Check check) {
         auto group = std::make_shared<Group>();
         group->tasks = std::move(tasks);

@@ -34,7 +34,7 @@ std::vector<Vec3> Swings(const Shake& shake, float duration, bool inDepthToo) {
 }
 
 Tween Swing(Transform& transform, Getter get, Setter set, std::vector<Vec3> swings, float duration) {
-    return Animate(transform, duration, [&transform, get, set, swings](bool) {
+    return Animate(transform, duration, [&transform, get, set, swings = std::move(swings)](bool) {
         return [&transform, set, swings, rest = (transform.*get)()](float progress) {
             const float place = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(swings.size() - 1);
             const std::size_t index = std::min(static_cast<std::size_t>(place), swings.size() - 2);

@@ -24,6 +24,8 @@ protected:
 
     /// `T` is `int` or `double`.
     template <class T>
+    // Moved into Add, through a call that the check cannot follow in a template.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     Option AddOption(std::string name, std::function<T()> getter, std::function<void(T)> setter) const {
         return Add(std::move(name), Engine::ConsoleOption::Value<T>{std::move(getter), std::move(setter)});
     }

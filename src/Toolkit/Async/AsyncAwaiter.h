@@ -18,6 +18,8 @@ public:
     bool IsCompleted() const { return _task.IsCompleted(); }
 
     /// Calls it at once if the task has completed already.
+    // Moved into Continue, through a call that the check cannot follow in a template.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void OnCompleted(Engine::Delegate<> continuation) const {
         Engine::Detach(Continue(_task, std::move(continuation)));
     }

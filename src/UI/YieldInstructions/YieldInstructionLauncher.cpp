@@ -90,7 +90,7 @@ void YieldInstructionLauncher::End(const HandlePtr& handle, Callback first) {
     // Given up before the callbacks run, so that none of them can end it a second time.
     const Callback dispose = std::exchange(*handle, {}).DisposeCallback;
     _yieldInstructionHandles.Remove(handle);
-    for (const Callback& callback : {first, dispose}) {
+    for (const Callback& callback : {std::move(first), dispose}) {
         if (callback) {
             callback();
         }

@@ -34,13 +34,14 @@ void BindYieldInstructions(Container& diContainer, Transform* yieldInstructionsC
 
 WaitHandle Launch(IYieldInstructionLauncher& launcher, const std::function<Routine()>& factory, Callback cancelCallback,
                   Callback finishCallback, Callback disposeCallback) {
-    return launcher.Launch(factory(), cancelCallback, finishCallback, disposeCallback);
+    return launcher.Launch(factory(), std::move(cancelCallback), std::move(finishCallback), std::move(disposeCallback));
 }
 
 WaitHandle Launch(IYieldInstructionLauncher& launcher,
                   const std::function<Routine(IYieldInstructionLauncher&)>& factory, Callback cancelCallback,
                   Callback finishCallback, Callback disposeCallback) {
-    return launcher.Launch(factory(launcher), cancelCallback, finishCallback, disposeCallback);
+    return launcher.Launch(factory(launcher), std::move(cancelCallback), std::move(finishCallback),
+                           std::move(disposeCallback));
 }
 
 WaitHandle WaitForSeconds(IYieldInstructionLauncher& launcher, float seconds) {
@@ -49,8 +50,8 @@ WaitHandle WaitForSeconds(IYieldInstructionLauncher& launcher, float seconds) {
 
 WaitHandle WaitUntil(IYieldInstructionLauncher& launcher, std::function<bool()> predicate, Callback cancelCallback,
                      Callback finishCallback, Callback disposeCallback) {
-    return launcher.Launch(SetUp<WaitUntilInstructionProcessor>(launcher, std::move(predicate)), cancelCallback,
-                           finishCallback, disposeCallback);
+    return launcher.Launch(SetUp<WaitUntilInstructionProcessor>(launcher, std::move(predicate)),
+                           std::move(cancelCallback), std::move(finishCallback), std::move(disposeCallback));
 }
 
 WaitHandle WaitAny(IYieldInstructionLauncher& launcher, const std::vector<WaitHandle>& instructions) {
@@ -71,25 +72,28 @@ WaitHandle WaitForObservableInvoke(IYieldInstructionLauncher& launcher, Disposab
 
 WaitHandle WaitForTask(IYieldInstructionLauncher& launcher, Task<> asyncTask, Callback cancelCallback,
                        Callback finishCallback, Callback disposeCallback) {
-    return launcher.Launch(Await(asyncTask), cancelCallback, finishCallback, disposeCallback);
+    return launcher.Launch(Await(std::move(asyncTask)), std::move(cancelCallback), std::move(finishCallback),
+                           std::move(disposeCallback));
 }
 
 WaitHandle WaitForAnimation(IYieldInstructionLauncher& launcher, const Tween& targetAnimation, Callback cancelCallback,
                             Callback finishCallback, Callback disposeCallback) {
     return WaitForTask(launcher, targetAnimation.Completion(),
-                       GetCombinedCallback([targetAnimation] { targetAnimation.Kill(); }, cancelCallback),
-                       finishCallback, disposeCallback);
+                       GetCombinedCallback([targetAnimation] { targetAnimation.Kill(); }, std::move(cancelCallback)),
+                       std::move(finishCallback), std::move(disposeCallback));
 }
 
 Task<> ToAsyncTask(RoutineWait yieldInstruction, CancellationToken cancellationToken) {
-    return Engine::WaitUntil([yieldInstruction] { return yieldInstruction.IsOver(); }, cancellationToken);
+    return Engine::WaitUntil([yieldInstruction = std::move(yieldInstruction)] { return yieldInstruction.IsOver(); },
+                             std::move(cancellationToken));
 }
 
 Callback GetCombinedCallback(Callback mainCallback, Callback additionCallback1, Callback additionCallback2) {
     if (!additionCallback1 && !additionCallback2) {
         return mainCallback;
     }
-    return [=] {
+    return [mainCallback = std::move(mainCallback), additionCallback1 = std::move(additionCallback1),
+            additionCallback2 = std::move(additionCallback2)] {
         for (const Callback& callback : {mainCallback, additionCallback1, additionCallback2}) {
             if (callback) {
                 callback();

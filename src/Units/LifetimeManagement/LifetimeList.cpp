@@ -53,7 +53,7 @@ void LifetimeListBase::Remove(ILifetime& item) {
     }
 }
 
-void LifetimeListBase::AddSublist(std::shared_ptr<LifetimeListBase> sublist) {
+void LifetimeListBase::AddSublist(const std::shared_ptr<LifetimeListBase>& sublist) {
     Helper::AddUnique(_sublists, sublist);
 }
 

@@ -26,7 +26,7 @@ public:
     void Add(ILifetime& item);
     void Remove(ILifetime& item);
 
-    void AddSublist(std::shared_ptr<LifetimeListBase> sublist);
+    void AddSublist(const std::shared_ptr<LifetimeListBase>& sublist);
     /// Starts following the changes of the sublists, once all have been added.
     void Construct();
 

@@ -87,8 +87,8 @@ TEST_P(Walkers, GoRoundWhatStandsInTheirWayWithoutMovingIt) {
 TEST_P(Walkers, PassThroughAnOncomingArmyAndKeepTheirHeight) {
     Crowd crowd;
     std::vector<const Crowd::Member*> members;
-    for (const float x : {-4, -2, 0, 2, 4}) {
-        for (const float z : {-4, -2, 2, 4}) {
+    for (const float x : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+        for (const float z : {-4.0f, -2.0f, 2.0f, 4.0f}) {
             members.push_back(&crowd.Add({x, 0, z}, {-x, 0, -z}));
         }
     }

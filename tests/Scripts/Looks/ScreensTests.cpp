@@ -111,7 +111,7 @@ TEST(Screens, TheRoulettesArrowHasTheColourOfTheZoneBelowIt) {
         if (std::abs(std::abs(x) - 17) < 2 || std::abs(std::abs(x) - 75) < 2) {
             continue;
         }
-        const IntVec2 place(CentreOf(arrow.GetSceneObject()).x, picture.size.y - middle.y + 15);
+        const IntVec2 place(CentreOf(arrow.GetSceneObject()).x, static_cast<float>(picture.size.y) - middle.y + 15);
         const Pixel zone = picture.pixels[place.y * picture.size.x + place.x];
         const Color shown = arrow.GetColor();
         ASSERT_LT(glm::distance(Vec3(zone.r, zone.g, zone.b) / 255.0f, Vec3(shown.r, shown.g, shown.b)), 0.25f) << x;

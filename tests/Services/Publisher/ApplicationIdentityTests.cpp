@@ -20,7 +20,7 @@ namespace {
 using Reply = std::function<void(JavaProxy&)>;
 
 Reply Calls(const char* method, std::optional<std::string> argument) {
-    return [=](JavaProxy& callback) { callback.Invoke(method, argument); };
+    return [method, argument = std::move(argument)](JavaProxy& callback) { callback.Invoke(method, argument); };
 }
 
 const Reply SILENCE = [](JavaProxy&) {};

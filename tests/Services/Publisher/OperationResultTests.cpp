@@ -24,7 +24,8 @@ TEST(OperationResult, EqualsOnlyAResultOfItsClassWithTheSameFields) {
             EXPECT_EQ(left->Hash() == copy->Hash(), left == right) << left->ToString() << " and " << copy->ToString();
         }
     }
-}
+    // The analyzer loses the clones that the array of owners holds, and takes them to leak as the test ends.
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 TEST(OperationResult, ShowsItsFields) {
     EXPECT_EQ(OperationResult<>::Success.ToString(), "IsSuccess: True, Message: ");

@@ -39,6 +39,8 @@ bool Atlas::AddGathered() {
     _isGathering = false;
     for (auto& [key, bitmap] : _gathered) {
         Log::Guarded([&] {
+            // The analyzer loses a structured binding that a lambda captures, and takes it to be uninitialised.
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
             if (auto* pending = std::get_if<std::future<Bitmap>>(&bitmap)) {
                 bitmap = pending->get();
             }

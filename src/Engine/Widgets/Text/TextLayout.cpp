@@ -72,7 +72,8 @@ Block BreakLines(const ShapedText& text, const TextFrame& frame, float fontSize)
 
 float BestFontSize(const ShapedText& text, const TextFrame& frame) {
     const Vec2 room = frame.area.Size() + TOLERANCE;
-    // Whole steps, so that labels of different lengths share their rasterised glyphs.
+    // Whole steps, so that labels of different lengths share their rasterised glyphs; a float takes them exactly.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float size = frame.fontSize; size > frame.minFontSize; size -= std::ceil(size / 32)) {
         const Block block = BreakLines(text, frame, size);
         if (!block.splitsWord && block.size.x <= room.x && block.size.y <= room.y) {

@@ -42,6 +42,8 @@ void ArmyViewAbility::SpawnEnemyActorsRelativeToLevel(const Level& level) {
     Respawn(ActorSideTypes::Enemy, level.ActorInfos());
 }
 
+// A copy, since the caller may pass the saved army, which the listeners of a spawn may save anew while it is walked.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ArmyViewAbility::Respawn(ActorSideTypes side, std::vector<ActorInfo> army) {
     DestroyAllActorsOfSide(side);
     for (const ActorInfo& info : army) {

@@ -19,7 +19,7 @@ void AnimationPopupController::Initialize() {
 }
 
 void AnimationPopupController::Initialize(Ref<RectTransform> window,
-                                          std::shared_ptr<BaseAnimationBehaviourPopup> behaviour) {
+                                          const std::shared_ptr<BaseAnimationBehaviourPopup>& behaviour) {
     if (behaviour) {
         baseAnimationBehaviourPopup = behaviour;
         behaviour->Initialize(window, GetComponent<AlphaGroup>());

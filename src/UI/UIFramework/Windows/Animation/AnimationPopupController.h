@@ -12,7 +12,8 @@ public:
 
     /// With its own rectangle and its own kind of animation.
     void Initialize();
-    void Initialize(Engine::Ref<Engine::RectTransform> window, std::shared_ptr<BaseAnimationBehaviourPopup> behaviour);
+    void Initialize(Engine::Ref<Engine::RectTransform> window,
+                    const std::shared_ptr<BaseAnimationBehaviourPopup>& behaviour);
 
     /// In unscaled time. The task also completes when the animation is cut short; the callback then does not run.
     Engine::Task<> Show(Engine::Delegate<> callback = {});
