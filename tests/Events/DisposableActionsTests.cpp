@@ -51,7 +51,8 @@ TEST_F(DisposableActionTest, ChangesDuringAnInvocationCountFromTheNext) {
             Listen('n');
         }
     });
-    b = Listen('b');
+    // The analyzer loses track of the first listener's action, which the event's observer holds.
+    b = Listen('b'); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     EXPECT_EQ(Raise(), "ab") << "a removed observer hears the invocation that began before";
     EXPECT_EQ(Raise(), "an");

@@ -111,8 +111,10 @@ void LocalJsonProgressContainer::Save(const std::string& key, const AnyObject& d
 
 void LocalJsonProgressContainer::Commit(std::span<const Record> records) {
     std::vector<Write> writes;
-    for (const auto& [key, data] : records) {
-        Log::Guarded([&] { writes.push_back({key, PathOf(key), _settings.Serialize(data)}); });
+    for (const Record& record : records) {
+        Log::Guarded([&] {
+            writes.push_back({record.first, PathOf(record.first), _settings.Serialize(record.second)});
+        });
     }
     if (writes.size() == 1) {
         WriteOne(writes.front());
