@@ -205,11 +205,13 @@ class RealProgram:
         return json.loads(path.read_text()) if path.exists() else {}
 
     def saved(self, key):
-        """A record as the next start reads it: one that the journal of an unfinished commit names is the one
-        written beside its file, which that start puts in place."""
+        """A record as the next start reads it. Where a program that has ended left the journal of an unfinished
+        commit, the record that the journal names is the one written beside its file, which that start puts in place.
+        A running program's journal comes and goes within a frame, so its files are read as they are."""
         journal = self.data / "Saves" / "Commit.journal"
         written = self.data / "Saves" / f"{key}.json.tmp"
-        if journal.exists() and key in json.loads(journal.read_text()) and written.exists():
+        has_ended = self.process is None or self.process.poll() is not None
+        if has_ended and journal.exists() and key in json.loads(journal.read_text()) and written.exists():
             return self.read(written)
         return self.read(f"Saves/{key}.json")
 
