@@ -1,6 +1,7 @@
 #include "Desktop/DesktopMachine.h"
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 
 #include <SDL.h>
@@ -160,12 +161,8 @@ void DesktopMachine::Poll() {
 }
 
 std::unique_ptr<Engine::IFileLock> DesktopMachine::TryLockFile(const std::filesystem::path& file) {
-    // Closed on exec, or a browser that the game started would hold the lock on after the game has ended. Read only,
-    // since a lock needs no more, and a file already there is then enough where the folder cannot be written.
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        throw Engine::IOException("Cannot open {}: {}", file.string(), std::strerror(errno));
-    }
+    // Closed on exec, or a browser that the game started would hold the lock on after the game has ended.
+    const int descriptor = Engine::Files::Folder::Open(file.parent_path()).OpenToLock(file.filename().string());
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(descriptor);

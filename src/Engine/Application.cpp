@@ -34,9 +34,8 @@ Application::Application(ApplicationSettings settings, Host host)
         Random::Seed(*_settings.randomSeed);
     }
     Resources::Current().GetFiles().SetFolders(_settings.assetFolders);
-    if (LockDataFolder()) {
-        Preferences::Current().Open(_settings.dataFolder / "Preferences.json");
-    }
+    LockDataFolder();
+    Preferences::Current().Open(_dataFolder);
 }
 
 Application::~Application() {
@@ -67,15 +66,21 @@ void Application::ClearScenesAndWork() {
     RunState<TweenPlayer>().Clear();
 }
 
-bool Application::LockDataFolder() {
+void Application::LockDataFolder() {
+    std::string refusal;
     try {
         _dataFolderLock = _host.machine.TryLockFile(_settings.dataFolder / DATA_FOLDER_LOCK);
         _isDataFolderHeldElsewhere = !_dataFolderLock;
+        if (_isDataFolderHeldElsewhere) {
+            refusal = "another copy of the game holds it";
+        }
     } catch (const IOException& failure) {
-        // As where saves cannot be written: the game plays on, here without a guard against a second copy.
-        Log::Warning("{}, so a second copy of the game would not be kept from its data", failure.what());
+        // Without the lock another copy could be writing the same files, so this one plays from memory.
+        refusal = failure.what();
+        Log::Error("The data folder {} cannot be locked, so this run's progress is not kept: {}",
+                   _settings.dataFolder.string(), refusal);
     }
-    return OwnsDataFolder();
+    _dataFolder = DataFolder(_settings.dataFolder, refusal);
 }
 
 Application& Application::Current() {

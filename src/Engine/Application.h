@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/DataFolder.h"
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunState.h"
@@ -29,7 +30,7 @@ public:
     /// The file in the data folder that a run holds locked from start to end.
     static constexpr const char* DATA_FOLDER_LOCK = "Folder.lock";
 
-    /// Opens the preferences, unless another run holds the data folder.
+    /// Locks the data folder and opens the preferences in it.
     Application(ApplicationSettings settings, Host host);
     /// Shuts down: focus lost, pause, quit; then the scene objects, the pending tasks and tweens, and the services.
     ~Application();
@@ -56,9 +57,11 @@ public:
     void SetFailed() { _hasFailed = true; }
     bool HasFailed() const { return _hasFailed; }
 
-    /// False where another run of the program on this machine holds the data folder. This one has then read nothing
-    /// there, and must write nothing, lest it undo the other's progress: the game says so instead of playing.
-    bool OwnsDataFolder() const { return !_isDataFolderHeldElsewhere; }
+    /// True where another run of the program on this machine holds the data folder. This one has then read nothing
+    /// there, and writes nothing, lest it undo the other's progress: the game says so instead of playing.
+    bool IsDataFolderHeldElsewhere() const { return _isDataFolderHeldElsewhere; }
+    /// Usable only while this run holds its lock. Where no lock can be had at all, the run plays from memory.
+    const DataFolder& GetDataFolder() const { return _dataFolder; }
 
     const ApplicationSettings& Settings() const { return _settings; }
     const Host& GetHost() const { return _host; }
@@ -83,8 +86,7 @@ public:
     Signal<const LogEntry&> LogMessageReceived;
 
 private:
-    /// Whether this run may use the data folder.
-    bool LockDataFolder();
+    void LockDataFolder();
     void PollHost();
     static void ClearScenesAndWork();
 
@@ -95,6 +97,7 @@ private:
     /// Let go of last, once everything has been written.
     std::unique_ptr<IFileLock> _dataFolderLock;
     bool _isDataFolderHeldElsewhere = false;
+    DataFolder _dataFolder;
     std::optional<RunStateStore> _state;
     Log::Output _outerLogOutput;
     int _targetFrameRate = 60;

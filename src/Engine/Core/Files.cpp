@@ -1,6 +1,6 @@
 #include "Engine/Core/Files.h"
 
-#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,14 +8,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace Engine::Files {
 namespace {
 
 constexpr std::size_t UNLIMITED = std::numeric_limits<std::size_t>::max() / 2;
+/// Opens that can meet whatever somebody put at the name: a pipe or a device is not waited on, a terminal is not
+/// taken over, and no descriptor leaks into a program that the game starts.
+constexpr int GUARDED = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 /// The cause of a failure in the words that tell a player what to do about it.
 std::string Cause(int error) {
@@ -29,159 +32,300 @@ std::string Cause(int error) {
     }
 }
 
-class OpenFile {
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path, int error) {
+    throw IOException("Cannot {} {}: {}", action, path.string(), Cause(error));
+}
+
+/// Closes a descriptor when it goes out of scope.
+class Descriptor {
 public:
-    OpenFile(const std::filesystem::path& path, int flags)
-        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
-        if (_descriptor < 0) {
-            Fail("open");
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    ~Descriptor() {
+        if (_descriptor >= 0) {
+            close(_descriptor);
         }
     }
-    ~OpenFile() { close(_descriptor); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-    void RequireRegular(std::size_t limit) const {
-        struct stat status {};
-        if (fstat(_descriptor, &status) != 0) {
-            Fail("examine");
-        }
-        if (!S_ISREG(status.st_mode)) {
-            throw IOException("Cannot read {}: it is not a regular file", _path.string());
-        }
-        if (std::size_t(status.st_size) > limit) {
-            FailTooLarge(limit);
-        }
-    }
-
-    /// Reads straight into room for the size that the file has now, and makes more if it has grown since, up to the
-    /// limit.
-    std::string ReadAll(std::size_t limit) const {
-        struct stat status {};
-        const std::size_t expected =
-            fstat(_descriptor, &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
-        std::string content(std::min(expected, limit) + 1, '\0');
-        std::size_t length = 0;
-        while (true) {
-            if (length == content.size()) {
-                if (length > limit) {
-                    FailTooLarge(limit);
-                }
-                content.resize(std::min(content.size() * 2, limit + 1));
-            }
-            const ssize_t count = read(_descriptor, content.data() + length, content.size() - length);
-            if (count > 0) {
-                length += std::size_t(count);
-            } else if (count == 0) {
-                break;
-            } else if (errno != EINTR) {
-                Fail("read");
-            }
-        }
-        content.resize(length);
-        return content;
-    }
-
-    void WriteAndFlush(std::string_view content) const {
-        while (!content.empty()) {
-            if (const ssize_t count = write(_descriptor, content.data(), content.size()); count >= 0) {
-                content.remove_prefix(count);
-            } else if (errno != EINTR) {
-                Fail("write");
-            }
-        }
-        if (fsync(_descriptor) != 0) {
-            Fail("flush");
-        }
-    }
+    int Get() const { return _descriptor; }
+    int Release() { return std::exchange(_descriptor, -1); }
 
 private:
-    [[noreturn]] void Fail(std::string_view action) const {
-        const std::string cause = Cause(errno);
-        throw IOException("Cannot {} {}: {}", action, _path.string(), cause);
-    }
-    [[noreturn]] void FailTooLarge(std::size_t limit) const {
-        throw IOException("Cannot read {}: it is larger than {} bytes", _path.string(), limit);
-    }
-
-    std::filesystem::path _path;
     int _descriptor;
 };
+
+/// Refuses what is no regular file, or one over the limit, before a byte of it is read.
+void RequireRegular(int descriptor, const std::filesystem::path& path, std::size_t limit) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        Fail("examine", path, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw UnusableFileException("{} is not a regular file", path.string());
+    }
+    if (std::size_t(status.st_size) > limit) {
+        throw UnusableFileException("{} is larger than {} bytes", path.string(), limit);
+    }
+}
+
+/// Reads straight into room for the size that the file has now, and makes more if it has grown since, up to the
+/// limit: no read grows with what the file claims beyond it.
+std::string ReadAll(int descriptor, const std::filesystem::path& path, std::size_t limit) {
+    struct stat status {};
+    const std::size_t expected = fstat(descriptor, &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
+    std::string content(std::min(expected, limit) + 1, '\0');
+    std::size_t length = 0;
+    while (true) {
+        if (length == content.size()) {
+            if (length > limit) {
+                throw UnusableFileException("{} is larger than {} bytes", path.string(), limit);
+            }
+            content.resize(std::min(content.size() * 2, limit + 1));
+        }
+        const ssize_t count = read(descriptor, content.data() + length, content.size() - length);
+        if (count > 0) {
+            length += std::size_t(count);
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR) {
+            Fail("read", path, errno);
+        }
+    }
+    content.resize(length);
+    return content;
+}
+
+void WriteAll(int descriptor, const std::filesystem::path& path, std::string_view content) {
+    while (!content.empty()) {
+        if (const ssize_t count = write(descriptor, content.data(), content.size()); count >= 0) {
+            content.remove_prefix(std::size_t(count));
+        } else if (errno != EINTR) {
+            Fail("write", path, errno);
+        }
+    }
+    if (fsync(descriptor) != 0) {
+        Fail("flush", path, errno);
+    }
+}
+
+int OpenFolder(const std::filesystem::path& path) {
+    return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 } // namespace
 
 std::string Read(const std::filesystem::path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll(UNLIMITED);
+    const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (opened.Get() < 0) {
+        Fail("open", file, errno);
+    }
+    return ReadAll(opened.Get(), file, UNLIMITED);
 }
 
 std::string ReadRegular(const std::filesystem::path& file, std::size_t limit) {
-    // Not blocking keeps a named pipe from holding the open until a writer comes.
-    const OpenFile opened(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    opened.RequireRegular(limit);
-    return opened.ReadAll(limit);
+    const Descriptor opened(open(file.c_str(), O_RDONLY | GUARDED));
+    if (opened.Get() < 0) {
+        Fail("open", file, errno);
+    }
+    RequireRegular(opened.Get(), file, limit);
+    return ReadAll(opened.Get(), file, limit);
 }
 
-void WriteAndFlush(const std::filesystem::path& file, std::string_view content) {
-    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAndFlush(content);
+Folder Folder::Open(const std::filesystem::path& path, bool create) {
+    int descriptor = OpenFolder(path);
+    if (descriptor < 0 && errno == ENOENT && create) {
+        std::error_code error;
+        if (!std::filesystem::create_directories(path, error) && error) {
+            Files::Fail("make the folder", path, error.value());
+        }
+        descriptor = OpenFolder(path);
+    }
+    if (descriptor < 0) {
+        Files::Fail("open the folder", path, errno);
+    }
+    return {path, descriptor};
 }
 
-void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
-        const std::string cause = Cause(errno);
-        throw IOException("Cannot replace {}: {}", to.string(), cause);
+Folder Folder::Below(const std::filesystem::path& relative, bool create) const {
+    Folder current(_path, dup(_descriptor));
+    if (current._descriptor < 0) {
+        Files::Fail("open the folder", _path, errno);
+    }
+    for (const std::filesystem::path& part : relative.relative_path()) {
+        if (part == "." || part.empty()) {
+            continue;
+        }
+        if (part == "..") {
+            throw IOException("Cannot open the folder {}: it leads out of {}", (_path / relative).string(),
+                              _path.string());
+        }
+        const auto openPart = [&] {
+            return openat(current._descriptor, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        };
+        int descriptor = openPart();
+        if (descriptor < 0 && errno == ENOENT && create &&
+            (mkdirat(current._descriptor, part.c_str(), 0777) == 0 || errno == EEXIST)) {
+            descriptor = openPart();
+        }
+        if (descriptor < 0) {
+            const int error = errno;
+            const std::filesystem::path path = current._path / part;
+            if (error == ELOOP || error == ENOTDIR) {
+                throw IOException("Cannot open the folder {}: it is {}", path.string(),
+                                  error == ELOOP ? "a link" : "no folder");
+            }
+            Files::Fail("open the folder", path, error);
+        }
+        current = Folder(current._path / part, descriptor);
+    }
+    return current;
+}
+
+Folder::Folder(Folder&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+    if (this != &other) {
+        if (_descriptor >= 0) {
+            close(_descriptor);
+        }
+        _path = std::move(other._path);
+        _descriptor = std::exchange(other._descriptor, -1);
+    }
+    return *this;
+}
+
+Folder::~Folder() {
+    if (_descriptor >= 0) {
+        close(_descriptor);
     }
 }
 
-void FlushFolder(const std::filesystem::path& folder) {
-    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
+void Folder::FailOn(std::string_view action, std::string_view name, int error) const {
+    Files::Fail(action, PathOf(name), error);
 }
 
-void CreateFolders(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) {
+EntryKind Folder::KindOf(std::string_view name) const {
+    struct stat status {};
+    if (fstatat(_descriptor, std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) {
+            return EntryKind::Missing;
+        }
+        FailOn("examine", name, errno);
+    }
+    return S_ISREG(status.st_mode)   ? EntryKind::RegularFile
+           : S_ISDIR(status.st_mode) ? EntryKind::Folder
+                                     : EntryKind::Other;
+}
+
+int Folder::OpenFile(std::string_view name, int flags) const {
+    const int descriptor = openat(_descriptor, std::string(name).c_str(), flags | GUARDED | O_NOFOLLOW, 0666);
+    if (descriptor < 0 && errno == ELOOP) {
+        throw UnusableFileException("{} is a link, not a regular file", PathOf(name).string());
+    }
+    if (descriptor < 0) {
+        FailOn("open", name, errno);
+    }
+    return descriptor;
+}
+
+std::optional<std::string> Folder::Read(std::string_view name, std::size_t limit) const {
+    const int descriptor = openat(_descriptor, std::string(name).c_str(), O_RDONLY | GUARDED | O_NOFOLLOW);
+    if (descriptor < 0 && errno == ENOENT) {
+        return std::nullopt;
+    }
+    const Descriptor opened(descriptor < 0 ? OpenFile(name, O_RDONLY) : descriptor);
+    RequireRegular(opened.Get(), PathOf(name), limit);
+    return ReadAll(opened.Get(), PathOf(name), limit);
+}
+
+void Folder::WriteNew(std::string_view name, std::string_view content) const {
+    const std::string file(name);
+    if (unlinkat(_descriptor, file.c_str(), 0) != 0 && errno != ENOENT) {
+        if (errno != EISDIR) {
+            FailOn("remove", name, errno);
+        }
+        ClearTheWay(name);
+    }
+    const Descriptor created(OpenFile(name, O_WRONLY | O_CREAT | O_EXCL));
+    WriteAll(created.Get(), PathOf(name), content);
+}
+
+void Folder::Append(std::string_view name, std::string_view content) const {
+    if (const EntryKind kind = KindOf(name); kind != EntryKind::Missing && kind != EntryKind::RegularFile) {
+        ClearTheWay(name);
+    }
+    const Descriptor opened(OpenFile(name, O_WRONLY | O_APPEND | O_CREAT));
+    RequireRegular(opened.Get(), PathOf(name), UNLIMITED);
+    WriteAll(opened.Get(), PathOf(name), content);
+}
+
+void Folder::Rename(std::string_view from, std::string_view to) const {
+    const std::string source(from);
+    const std::string target(to);
+    if (renameat(_descriptor, source.c_str(), _descriptor, target.c_str()) == 0) {
         return;
     }
-    // A file where a folder belongs would otherwise be reported as "File exists".
-    for (std::filesystem::path part = folder; part.has_relative_path(); part = part.parent_path()) {
-        if (std::filesystem::exists(part, error) && !std::filesystem::is_directory(part, error)) {
-            throw IOException("Cannot make the folder {}: {} is a file, not a folder", folder.string(), part.string());
-        }
+    if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) {
+        FailOn("replace", to, errno);
     }
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        throw IOException("Cannot make the folder {}: {}", folder.string(), Cause(error.value()));
+    ClearTheWay(to);
+    if (renameat(_descriptor, source.c_str(), _descriptor, target.c_str()) != 0) {
+        FailOn("replace", to, errno);
     }
 }
 
-void Remove(const std::filesystem::path& file) {
-    if (unlink(file.c_str()) != 0 && errno != ENOENT) {
-        const std::string cause = Cause(errno);
-        throw IOException("Cannot remove {}: {}", file.string(), cause);
-    }
-}
-
-void Replace(const std::filesystem::path& file, std::string_view content) {
-    const std::filesystem::path temporary = file.string().append(TEMPORARY_SUFFIX);
-    CreateFolders(file.parent_path());
+void Folder::Replace(std::string_view name, std::string_view content) const {
+    const std::string temporary = std::string(name).append(TEMPORARY_SUFFIX);
     try {
-        WriteAndFlush(temporary, content);
-        Rename(temporary, file);
+        WriteNew(temporary, content);
+        Rename(temporary, name);
     } catch (...) {
-        unlink(temporary.c_str());
+        unlinkat(_descriptor, temporary.c_str(), 0);
         throw;
     }
-    FlushFolder(file.parent_path());
+    Flush();
 }
 
-std::filesystem::path NameForDamaged(const std::filesystem::path& file) {
-    std::string name = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(name); ++number) {
-        name = fmt::format("{}.damaged{}", file.string(), number);
+void Folder::Remove(std::string_view name) const {
+    if (unlinkat(_descriptor, std::string(name).c_str(), 0) != 0 && errno != ENOENT) {
+        FailOn("remove", name, errno);
     }
-    return name;
+}
+
+std::string Folder::SetAside(std::string_view name) const {
+    std::string copy = std::string(name) + ".damaged";
+    for (int number = 2; KindOf(copy) != EntryKind::Missing; ++number) {
+        copy = fmt::format("{}.damaged{}", name, number);
+    }
+    if (renameat(_descriptor, std::string(name).c_str(), _descriptor, copy.c_str()) != 0) {
+        FailOn("set aside", name, errno);
+    }
+    return copy;
+}
+
+void Folder::ClearTheWay(std::string_view name) const {
+    const std::string copy = SetAside(name);
+    Log::Error("{} is no regular file, so it is kept as {} and a new one is made", PathOf(name).string(), copy);
+}
+
+int Folder::OpenToLock(std::string_view name) const {
+    if (const EntryKind kind = KindOf(name); kind != EntryKind::Missing && kind != EntryKind::RegularFile) {
+        ClearTheWay(name);
+    }
+    // Read only, since a lock needs no more, and a file already there is then enough where the folder cannot be
+    // written.
+    Descriptor opened(OpenFile(name, O_RDONLY | O_CREAT));
+    RequireRegular(opened.Get(), PathOf(name), UNLIMITED);
+    return opened.Release();
+}
+
+void Folder::Flush() const {
+    // EINVAL: the file system has no way to flush a folder, which leaves nothing to wait for.
+    if (fsync(_descriptor) != 0 && errno != EINVAL) {
+        Files::Fail("flush the folder", _path, errno);
+    }
 }
 
 } // namespace Engine::Files

@@ -1,40 +1,93 @@
 #pragma once
 
+#include "Engine/Core/Exceptions.h"
+
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
-/// Whole-file access for data that must survive a crash. Failures throw `IOException`, whose message names the file
-/// and the cause in words a player can act on: a folder that is a file, a read-only folder, a full disk.
+/// File access for data that must survive a crash. A failure of the disk throws `IOException`, whose message names
+/// the file and the cause in words a player can act on: a folder that is a file, a read-only folder, a full disk.
 namespace Engine::Files {
 
-/// The ending of the file that `Replace` writes before it renames. One may be left behind by a killed process.
+/// The ending of the new copy that a write makes before it renames. One may be left behind by a killed process.
 inline constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
 
+/// A file that is there and cannot be used: a link, a folder, a pipe, a device, or one larger than the limit. Unlike
+/// an `IOException`, nothing failed: the file itself is the problem, and reading it again would meet it again.
+struct UnusableFileException : DataException {
+    using DataException::DataException;
+};
+
+/// Reads a whole file, wherever it leads.
 std::string Read(const std::filesystem::path& file);
 
 /// Reads a regular file of at most `limit` bytes. Anything else, a folder, a pipe, a device or a larger file, is
-/// refused without waiting on it and without reading more than the limit.
+/// refused with `UnusableFileException` without waiting on it and without reading more than the limit.
 std::string ReadRegular(const std::filesystem::path& file, std::size_t limit);
 
-/// Gives the file new content, creating its folder if need be. Whatever happens to the process or the disk
-/// meanwhile, the file afterwards holds either all of the old content or all of the new.
-void Replace(const std::filesystem::path& file, std::string_view content);
+/// What stands at a name in a folder, seen without following a link.
+enum class EntryKind { Missing, RegularFile, Folder, Other };
 
-/// The steps that `Replace` is made of, for writes that must reach the disk together.
-/// Creates or empties the file, writes the content and waits until the disk has it.
-void WriteAndFlush(const std::filesystem::path& file, std::string_view content);
-/// Replaces `to` by `from` in one step.
-void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Waits until the disk has the folder's renames and removals. Some file systems refuse; that is no failure.
-void FlushFolder(const std::filesystem::path& folder);
-/// Makes the folder and its missing parents.
-void CreateFolders(const std::filesystem::path& folder);
-/// Removes a file if it is there.
-void Remove(const std::filesystem::path& file);
+/// An open folder, in which nothing follows a link and no open waits: each file is opened as what it is, a pipe or a
+/// device is never waited on, and a folder below is reached through real folders only. So whatever somebody put at
+/// a name that the program uses can neither hang it nor lead it elsewhere.
+class Folder {
+public:
+    /// Opens the folder, following a link at the path itself: a player may keep it elsewhere. `create` makes it and
+    /// its missing parents.
+    static Folder Open(const std::filesystem::path& path, bool create = false);
+    /// A folder below this one, reached through real folders only; `create` makes those that are missing.
+    Folder Below(const std::filesystem::path& relative, bool create = false) const;
 
-/// A free name under which to keep a damaged file: "<file>.damaged", numbered when that is taken.
-std::filesystem::path NameForDamaged(const std::filesystem::path& file);
+    Folder(Folder&& other) noexcept;
+    Folder& operator=(Folder&& other) noexcept;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder();
+
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path PathOf(std::string_view name) const { return _path / name; }
+
+    EntryKind KindOf(std::string_view name) const;
+    /// The content of a regular file of at most `limit` bytes, or nothing if there is none at the name. Whatever else
+    /// stands there is refused with `UnusableFileException`.
+    std::optional<std::string> Read(std::string_view name, std::size_t limit) const;
+    /// Makes the file afresh and waits until the disk has its content. Whatever stood at the name is removed first,
+    /// a folder set aside, and the new file is created without following a link.
+    void WriteNew(std::string_view name, std::string_view content) const;
+    /// Adds to the end of a regular file, making it if it is missing. Whatever else stands at the name is set aside.
+    void Append(std::string_view name, std::string_view content) const;
+    /// Puts `from` in the place of `to` in one step. A folder at `to` is set aside first, since nothing could be put
+    /// in its place otherwise.
+    void Rename(std::string_view from, std::string_view to) const;
+    /// Gives the file new content: whatever happens to the process or the disk meanwhile, it afterwards holds either
+    /// all of the old content or all of the new.
+    void Replace(std::string_view name, std::string_view content) const;
+    /// Removes a file if it is there.
+    void Remove(std::string_view name) const;
+    /// Keeps whatever stands at the name as "<name>.damaged", numbered when that is taken, and gives that name.
+    std::string SetAside(std::string_view name) const;
+    /// Opens a regular file only to hold a lock on it, making it if it is missing. Whatever else stands at the name is
+    /// set aside first. The caller closes the descriptor.
+    int OpenToLock(std::string_view name) const;
+    /// Waits until the disk has the folder's creations, renames and removals. A file system that cannot do so for a
+    /// folder says so, and that is no failure.
+    void Flush() const;
+
+private:
+    Folder(std::filesystem::path path, int descriptor) : _path(std::move(path)), _descriptor(descriptor) {}
+
+    /// Opens the file of that name without following a link or waiting; fails with the cause.
+    int OpenFile(std::string_view name, int flags) const;
+    /// Sets aside what stands in the way of a file that is to be made, and says so.
+    void ClearTheWay(std::string_view name) const;
+    [[noreturn]] void FailOn(std::string_view action, std::string_view name, int error) const;
+
+    std::filesystem::path _path;
+    int _descriptor = -1;
+};
 
 } // namespace Engine::Files

@@ -1,7 +1,6 @@
 #include "Engine/Core/Preferences.h"
 
 #include "Engine/Core/Exceptions.h"
-#include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RunState.h"
 
@@ -16,24 +15,46 @@ Preferences& Preferences::Current() {
     return RunState<Preferences>();
 }
 
-void Preferences::Open(std::filesystem::path file) {
-    _file = std::move(file);
-    std::error_code error;
-    if (!std::filesystem::exists(_file, error)) {
+void Preferences::Open(DataFolder folder) {
+    _folder = std::move(folder);
+    _refusal = _folder.Refusal();
+    if (!_folder.IsHeld()) {
         return;
     }
+    const std::string path = (_folder.Path() / FILE_NAME).string();
     try {
-        Json values = Json::Parse(Files::ReadRegular(_file, MAX_SIZE));
-        if (!values.IsObject()) {
-            throw DataException("not a JSON object");
+        const std::optional<std::string> text = _folder.Open().Read(FILE_NAME, MAX_SIZE);
+        if (!text) {
+            return;
         }
-        _values = std::move(values);
-    } catch (const std::exception& damage) {
-        // Whatever reading it runs into, memory included, is the file's damage: the game starts without it.
-        const std::filesystem::path copy = Files::NameForDamaged(_file);
-        std::filesystem::rename(_file, copy, error);
-        Log::Error("{} is damaged ({}) and {}", _file.string(), damage.what(),
-                   error ? "could not be set aside" : "was set aside as " + copy.filename().string());
+        try {
+            Json values = Json::Parse(*text);
+            if (!values.IsObject()) {
+                throw DataException("not a JSON object");
+            }
+            _values = std::move(values);
+        } catch (const std::exception& damage) {
+            // Whatever reading it runs into, memory included, is the file's damage: the game starts without it.
+            SetAside(damage.what());
+        }
+    } catch (const Files::UnusableFileException& damage) {
+        SetAside(damage.what());
+    } catch (const IOException& failure) {
+        // The file may be whole: only the disk failed to give it, and the next start reads it again.
+        _refusal = failure.what();
+        Log::Error("{} cannot be read, so this run keeps no change to it: {}", path, _refusal);
+    }
+}
+
+void Preferences::SetAside(const std::string& problem) {
+    const std::string path = (_folder.Path() / FILE_NAME).string();
+    try {
+        const std::string copy = _folder.Open().SetAside(FILE_NAME);
+        Log::Error("{} is damaged ({}) and was set aside as {}", path, problem, copy);
+    } catch (const IOException& failure) {
+        _refusal = failure.what();
+        Log::Error("{} is damaged ({}) and could not be set aside, so this run keeps no change to it: {}", path,
+                   problem, _refusal);
     }
 }
 
@@ -41,14 +62,18 @@ void Preferences::Save() {
     if (!_changed) {
         return;
     }
+    if (!_refusal.empty()) {
+        SaveFailed.Invoke();
+        return;
+    }
     try {
-        Files::Replace(_file, _values.ToString(Json::Layout::Indented));
+        _folder.Open().Replace(FILE_NAME, _values.ToString(Json::Layout::Indented));
         _changed = false;
         _untold.clear();
     } catch (const IOException& failure) {
         if (!_untold.empty()) {
-            Log::Error("{} is not saved, so {} {} kept for this run only: {}", _file.string(), fmt::join(_untold, ", "),
-                       _untold.size() == 1 ? "is" : "are", failure.what());
+            Log::Error("{} is not saved, so {} {} kept for this run only: {}", (_folder.Path() / FILE_NAME).string(),
+                       fmt::join(_untold, ", "), _untold.size() == 1 ? "is" : "are", failure.what());
             _untold.clear();
         }
         SaveFailed.Invoke();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Json.h"
+#include "Engine/Core/DataFolder.h"
 #include "Engine/Core/Delegate.h"
 
 #include <filesystem>
@@ -21,10 +22,14 @@ public:
     /// unread.
     static constexpr std::size_t MAX_SIZE = 1 << 20;
 
-    /// Reads the file. A damaged one is set aside with an error in the log, and the store starts empty.
-    void Open(std::filesystem::path file);
+    static constexpr const char* FILE_NAME = "Preferences.json";
+
+    /// Reads the file in the data folder. A damaged one is set aside with an error in the log, and the store starts
+    /// empty. One that the disk fails to give is left as it is, and this run writes nothing over it.
+    void Open(DataFolder folder);
     /// A disk that cannot be written must not stop the game: a failure is one error in the log, which names the keys
-    /// whose change is lost, each once, and the store goes on from memory. A later save tries again.
+    /// whose change is lost, each once, and the store goes on from memory. A later save tries again. A run that may
+    /// not write the file at all goes on from memory without a word beyond the one it said at the start.
     void Save();
 
     bool HasKey(std::string_view key) const { return _values.Find(key) != nullptr; }
@@ -40,8 +45,11 @@ private:
     void Set(std::string_view key, Json value);
 
     void MarkChanged(std::string_view key);
+    void SetAside(const std::string& problem);
 
-    std::filesystem::path _file;
+    DataFolder _folder;
+    /// Why nothing is written in this run, if nothing is.
+    std::string _refusal;
     Json _values = Json::Object();
     bool _changed = false;
     /// Changed since the last write was tried, in the order of their first change.

@@ -23,7 +23,7 @@ void LoadingView::Start() {
 }
 
 void LoadingView::Update() {
-    if (!Application::Current().OwnsDataFolder()) {
+    if (Application::Current().IsDataFolderHeldElsewhere()) {
         Show(*alreadyRunningText);
         return;
     }

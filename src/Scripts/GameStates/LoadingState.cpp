@@ -21,7 +21,7 @@ void LoadingState::Describe(Fields<LoadingState>& fields) {
 }
 
 Task<> LoadingState::OnEnter() {
-    if (!Application::Current().OwnsDataFolder()) {
+    if (Application::Current().IsDataFolderHeldElsewhere()) {
         RefuseSecondCopy();
         co_return;
     }

@@ -3,20 +3,14 @@
 #include "Engine/Application.h"
 #include "Engine/Core/Fields.h"
 
-#include <fstream>
-
 namespace Sdk {
 
 using namespace Engine;
-namespace fs = std::filesystem;
 
 namespace {
 
-/// A process that was killed in the middle of a write leaves such a file.
-bool EndsInTheMiddleOfALine(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return stream.seekg(-1, std::ios::end) && stream.get() != '\n';
-}
+constexpr const char* FILE_NAME = "events.jsonl";
+constexpr const char* OLD_FILE_NAME = "events.old.jsonl";
 
 } // namespace
 
@@ -41,16 +35,31 @@ void EventJournal::Flush() {
     if (std::exchange(_bufferedCount, 0) == 0) {
         return;
     }
-    const fs::path folder = Application::Current().Settings().dataFolder / "Analytics";
-    const fs::path file = folder / "events.jsonl";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (const std::uintmax_t size = fs::file_size(file, error); !error && size + lines.size() > MAX_FILE_BYTES) {
-        fs::rename(file, folder / "events.old.jsonl", error);
+    const DataFolder& data = Application::Current().GetDataFolder();
+    if (!data.IsHeld()) {
+        return;
     }
-    const char* lead = EndsInTheMiddleOfALine(file) ? "\n" : "";
-    if (!(std::ofstream(file, std::ios::binary | std::ios::app) << lead << lines << std::flush)) {
-        Log::Warning("Cannot write to {}; some analytics events are lost", file.string());
+    try {
+        const Files::Folder folder = data.Open().Below("Analytics", true);
+        std::string lead;
+        try {
+            if (const auto written = folder.Read(FILE_NAME, MAX_FILE_BYTES)) {
+                if (written->size() + lines.size() > MAX_FILE_BYTES) {
+                    folder.Rename(FILE_NAME, OLD_FILE_NAME);
+                } else if (!written->empty() && written->back() != '\n') {
+                    // A process that was killed in the middle of a write leaves such a file.
+                    lead = "\n";
+                }
+            }
+        } catch (const Files::UnusableFileException&) {
+            // Too large, which makes it the old file; anything but a file is set aside by the write.
+            if (folder.KindOf(FILE_NAME) == Files::EntryKind::RegularFile) {
+                folder.Rename(FILE_NAME, OLD_FILE_NAME);
+            }
+        }
+        folder.Append(FILE_NAME, lead + lines);
+    } catch (const IOException& failure) {
+        Log::Warning("Some analytics events are lost: {}", failure.what());
     }
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Type.h"
 
 #include <span>
 #include <utility>
 
 namespace Trelvik::SaveProgress {
+
+/// What a container that keeps nothing in this run throws in place of writing. Why was logged once, when it stopped.
+struct SavingStoppedException : Engine::IOException {
+    using Engine::IOException::IOException;
+};
 
 /// Where saved records are kept, by key. A record is an object of a registered class; a "/" in a key makes categories.
 class IProgressContainer {

@@ -17,16 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ReportDamage(const std::string& path, const std::string& problem, const fs::path& copy, std::error_code error) {
-    Log::Error("The save file {} is damaged: {}. {}", path, problem,
-               error ? "No copy could be kept: " + error.message() : "It is kept as " + copy.filename().string());
-}
-
 /// A key from the journal names a file inside the save folder, never one outside it.
 bool IsKeyInsideTheFolder(const std::string& key) {
     const fs::path path(key);
     return !key.empty() && key.find('\0') == std::string::npos && path.is_relative() &&
-           std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
+           std::ranges::none_of(path, [](const fs::path& part) { return part == ".." || part == "." || part.empty(); });
 }
 
 void RemoveQuietly(ISaveFiles& disk, const fs::path& file) {
@@ -49,43 +44,58 @@ std::string LocalJsonProgressContainer::SaveFolder() {
     return (Application::Current().Settings().dataFolder / SAVE_FOLDER_NAME).generic_string() + "/";
 }
 
-std::string LocalJsonProgressContainer::PathOf(const std::string& key) {
-    return SaveFolder() + key + ".json";
+fs::path LocalJsonProgressContainer::FileOf(const std::string& key) {
+    return key + ".json";
 }
 
 fs::path LocalJsonProgressContainer::TemporaryOf(const fs::path& file) {
     return file.string().append(Files::TEMPORARY_SUFFIX);
 }
 
-fs::path LocalJsonProgressContainer::JournalPath() {
-    return SaveFolder() + JOURNAL_NAME;
-}
-
 void LocalJsonProgressContainer::Initialize() {
+    _settings = JsonSerializer(IS_DEBUG_BUILD ? Json::Layout::Indented : Json::Layout::Compact,
+                               std::make_unique<Configs::ConfigJsonConverter>(*_configProvider));
+    if (const DataFolder& data = Application::Current().GetDataFolder(); !data.IsHeld()) {
+        // The application has said why; nothing here is this run's to read or write.
+        _notSaving = data.Refusal();
+        return;
+    }
     try {
         OpenSaveFolder();
     } catch (const IOException& failure) {
-        // The game plays on without it, from memory.
-        Log::Error("The save folder {} cannot be used, so this run's progress is not kept: {}", SaveFolder(),
-                   failure.what());
+        // A folder that is there may hold records that this run could not read.
+        std::error_code error;
+        const fs::file_status status =
+            fs::status(Application::Current().Settings().dataFolder / SAVE_FOLDER_NAME, error);
+        if (fs::is_directory(status) || (error && status.type() != fs::file_type::not_found)) {
+            StopSaving(fmt::format("the save folder {} cannot be read: {}", SaveFolder(), failure.what()));
+        } else {
+            // With no folder there is nothing to write over, so each commit tries again.
+            Log::Error("The save folder {} cannot be used, so this run's progress is not kept: {}", SaveFolder(),
+                       failure.what());
+        }
     } catch (const fs::filesystem_error& failure) {
-        Log::Error("The save folder {} cannot be read, so this run's progress is not kept: {}", SaveFolder(),
-                   failure.code().message());
+        StopSaving(fmt::format("the save folder {} cannot be read: {}", SaveFolder(), failure.code().message()));
     }
-    _settings = JsonSerializer(IS_DEBUG_BUILD ? Json::Layout::Indented : Json::Layout::Compact,
-                               std::make_unique<Configs::ConfigJsonConverter>(*_configProvider));
 }
 
 void LocalJsonProgressContainer::OpenSaveFolder() {
-    _disk->CreateFolders(SaveFolder());
-    try {
-        FinishCommit();
-    } catch (const IOException& failure) {
-        // What it wrote beside the files is the newer progress, so it stays for a start that can finish it.
-        _journalMayBeLeft = true;
-        Log::Error("The last save in {} cannot be finished: {}", SaveFolder(), failure.what());
-    }
+    _disk->CreateFolders({});
+    FinishLeftCommit();
     IndexSaveFolder();
+}
+
+void LocalJsonProgressContainer::FinishLeftCommit() {
+    try {
+        if (const auto keys = JournalKeys()) {
+            FinishCommit(*keys);
+        }
+    } catch (const IOException& failure) {
+        // What it wrote beside the files is the newer progress, so it stays for a start that can finish it, and this
+        // run, which could only play on from the older records, must not write them back beside the newer ones.
+        _unfinished.emplace();
+        StopSaving(fmt::format("the last save cannot be finished: {}", failure.what()));
+    }
 }
 
 void LocalJsonProgressContainer::IndexSaveFolder() {
@@ -96,24 +106,40 @@ void LocalJsonProgressContainer::IndexSaveFolder() {
             continue;
         }
         const std::string path = entry.path().generic_string();
-        if (!_journalMayBeLeft && path.ends_with(Files::TEMPORARY_SUFFIX) && entry.is_regular_file(ignored)) {
+        if (!_unfinished && path.ends_with(Files::TEMPORARY_SUFFIX) && entry.is_regular_file(ignored)) {
             // Written for a save that a kill stopped before it took effect.
-            RemoveQuietly(*_disk, path);
+            RemoveQuietly(*_disk, path.substr(SaveFolder().size()));
             continue;
         }
         _files.insert(path);
     }
 }
 
+void LocalJsonProgressContainer::StopSaving(const std::string& problem) {
+    if (_notSaving.empty()) {
+        _notSaving = problem;
+        Log::Error("Nothing is saved in this run, so that nothing is written over what the next start can read: {}",
+                   problem);
+    }
+}
+
+void LocalJsonProgressContainer::RequireSaving() const {
+    if (!_notSaving.empty()) {
+        throw SavingStoppedException("Nothing is saved in this run: {}", _notSaving);
+    }
+}
+
 void LocalJsonProgressContainer::Save(const std::string& key, const AnyObject& data) {
-    WriteOne({key, PathOf(key), _settings.Serialize(data)});
+    RequireSaving();
+    WriteOne({key, FileOf(key), _settings.Serialize(data)});
 }
 
 void LocalJsonProgressContainer::Commit(std::span<const Record> records) {
+    RequireSaving();
     std::vector<Write> writes;
     for (const Record& record : records) {
         Log::Guarded([&] {
-            writes.push_back({record.first, PathOf(record.first), _settings.Serialize(record.second)});
+            writes.push_back({record.first, FileOf(record.first), _settings.Serialize(record.second)});
         });
     }
     if (writes.size() == 1) {
@@ -124,85 +150,87 @@ void LocalJsonProgressContainer::Commit(std::span<const Record> records) {
 }
 
 void LocalJsonProgressContainer::WriteOne(const Write& write) {
-    if (_journalMayBeLeft) {
-        FinishCommit();
+    if (_unfinished) {
+        FinishCommit(*_unfinished);
     }
-    _disk->CreateFolders(fs::path(write.file).parent_path());
+    _disk->CreateFolders(write.file.parent_path());
     const fs::path temporary = TemporaryOf(write.file);
     try {
-        _disk->WriteAndFlush(temporary, write.text);
+        _disk->WriteNew(temporary, write.text);
         _disk->Rename(temporary, write.file);
     } catch (...) {
         RemoveQuietly(*_disk, temporary);
         throw;
     }
-    _files.insert(write.file);
-    _disk->FlushFolder(fs::path(write.file).parent_path());
+    _files.insert(FullPath(write.file));
+    _disk->FlushFolder(write.file.parent_path());
 }
 
 void LocalJsonProgressContainer::WriteTogether(const std::vector<Write>& writes) {
-    if (_journalMayBeLeft) {
-        FinishCommit();
+    if (_unfinished) {
+        FinishCommit(*_unfinished);
     }
-    Json keys = Json::Array();
+    Json journal = Json::Array();
+    std::vector<std::string> keys;
     std::set<fs::path> folders;
     for (const Write& write : writes) {
-        const fs::path folder = fs::path(write.file).parent_path();
-        _disk->CreateFolders(folder);
-        folders.insert(folder);
-        keys.Append(write.key);
+        _disk->CreateFolders(write.file.parent_path());
+        folders.insert(write.file.parent_path());
+        journal.Append(write.key);
+        keys.push_back(write.key);
     }
+    const fs::path journalTemporary = TemporaryOf(JOURNAL_NAME);
     try {
         for (const Write& write : writes) {
-            _disk->WriteAndFlush(TemporaryOf(write.file), write.text);
+            _disk->WriteNew(TemporaryOf(write.file), write.text);
         }
         // What the journal names must be on the disk before it is.
         for (const fs::path& folder : folders) {
             _disk->FlushFolder(folder);
         }
-        _disk->WriteAndFlush(TemporaryOf(JournalPath()), keys.ToString());
-        _journalMayBeLeft = true;
-        _disk->Rename(TemporaryOf(JournalPath()), JournalPath());
+        _disk->WriteNew(journalTemporary, journal.ToString());
+        // A rename that reports a failure may still have happened.
+        _unfinished = keys;
+        _disk->Rename(journalTemporary, JOURNAL_NAME);
     } catch (...) {
         for (const Write& write : writes) {
             RemoveQuietly(*_disk, TemporaryOf(write.file));
         }
-        RemoveQuietly(*_disk, TemporaryOf(JournalPath()));
+        RemoveQuietly(*_disk, journalTemporary);
         throw;
     }
     // The journal must be on the disk before any record is renamed, or a kill could leave some renamed without it.
-    _disk->FlushFolder(SaveFolder());
-    FinishCommit();
+    _disk->FlushFolder({});
+    FinishCommit(keys);
 }
 
-void LocalJsonProgressContainer::FinishCommit() {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(JournalPath(), error))) {
-        _journalMayBeLeft = false;
-        return;
-    }
+void LocalJsonProgressContainer::FinishCommit(const std::vector<std::string>& keys) {
     std::set<fs::path> folders;
-    for (const std::string& key : JournalKeys()) {
-        const std::string file = PathOf(key);
-        if (fs::exists(fs::symlink_status(TemporaryOf(file), error))) {
+    for (const std::string& key : keys) {
+        const fs::path file = FileOf(key);
+        // Where there is none, the rename happened before a kill.
+        if (_disk->KindOf(TemporaryOf(file)) == Files::EntryKind::RegularFile) {
             _disk->Rename(TemporaryOf(file), file);
-            _files.insert(file);
-            folders.insert(fs::path(file).parent_path());
+            _files.insert(FullPath(file));
+            folders.insert(file.parent_path());
         }
     }
     for (const fs::path& folder : folders) {
         _disk->FlushFolder(folder);
     }
     // The renames must be on the disk before the journal goes, or a kill could undo some of them without it.
-    _disk->Remove(JournalPath());
-    _disk->FlushFolder(SaveFolder());
-    _journalMayBeLeft = false;
+    _disk->Remove(JOURNAL_NAME);
+    _disk->FlushFolder({});
+    _unfinished.reset();
 }
 
-std::vector<std::string> LocalJsonProgressContainer::JournalKeys() {
-    const std::string path = JournalPath().generic_string();
+std::optional<std::vector<std::string>> LocalJsonProgressContainer::JournalKeys() {
     try {
-        const Json keys = Json::Parse(Files::ReadRegular(path, MAX_RECORD_SIZE));
+        const std::optional<std::string> text = _disk->Read(JOURNAL_NAME, MAX_RECORD_SIZE);
+        if (!text) {
+            return std::nullopt;
+        }
+        const Json keys = Json::Parse(*text);
         std::vector<std::string> found;
         for (const Json& key : keys.Items()) {
             if (!key.IsText() || !IsKeyInsideTheFolder(key.Text())) {
@@ -214,70 +242,107 @@ std::vector<std::string> LocalJsonProgressContainer::JournalKeys() {
             throw DataException("it is no list of the keys of the save folder");
         }
         return found;
-    } catch (const Exception& damage) {
+    } catch (const DataException& damage) {
         // Not what a commit writes, so nothing of it is put in place.
-        SetAside(path, damage.what());
-        return {};
+        SetAside(JOURNAL_NAME, damage.what());
+        return std::nullopt;
     }
 }
 
 AnyObject LocalJsonProgressContainer::TryLoad(const std::string& key, const Type& type) {
-    const std::string path = PathOf(key);
-    if (!_files.contains(path)) {
+    const fs::path file = FileOf(key);
+    if (!_files.contains(FullPath(file))) {
         return {};
     }
     try {
-        const std::string text = Files::ReadRegular(path, MAX_RECORD_SIZE);
-        if (text.empty()) {
-            return {};
-        }
-        std::vector<std::string> unknownNames;
-        AnyObject record = _settings.Deserialize(text, type, unknownNames);
-        if (!unknownNames.empty()) {
-            KeepAsFound(path, unknownNames);
-        }
-        return record;
+        return ReadRecord(file, type);
+    } catch (const IOException& failure) {
+        // The file may be whole: the disk failed to give it, and the defaults must not take its place.
+        StopSaving(failure.what());
+        return {};
+    }
+}
+
+AnyObject LocalJsonProgressContainer::ReadRecord(const fs::path& file, const Type& type) {
+    std::optional<std::string> text;
+    try {
+        text = _disk->Read(file, MAX_RECORD_SIZE);
+    } catch (const Files::UnusableFileException& damage) {
+        SetAside(file, damage.what());
+        return {};
+    }
+    if (!text || text->empty()) {
+        return {};
+    }
+    std::vector<std::string> unknownNames;
+    AnyObject record;
+    try {
+        record = _settings.Deserialize(*text, type, unknownNames);
     } catch (const std::exception& damage) {
         // Whatever reading it runs into, memory included, is this record's damage and stops nothing else.
-        SetAside(path, damage.what());
+        SetAside(file, damage.what());
+        return {};
     }
-    return {};
+    if (!unknownNames.empty()) {
+        KeepAsFound(file, *text, unknownNames);
+    }
+    return record;
 }
 
-void LocalJsonProgressContainer::KeepAsFound(const std::string& path, const std::vector<std::string>& unknownNames) {
+std::string LocalJsonProgressContainer::KeepCopy(const fs::path& file, const std::string& text) {
+    const std::string name = file.filename().string();
+    std::string copy = name + ".damaged";
+    for (int number = 2; _disk->KindOf(file.parent_path() / copy) != Files::EntryKind::Missing; ++number) {
+        copy = fmt::format("{}.damaged{}", name, number);
+    }
+    _disk->WriteNew(file.parent_path() / copy, text);
+    return copy;
+}
+
+void LocalJsonProgressContainer::KeepAsFound(const fs::path& file, const std::string& text,
+                                             const std::vector<std::string>& unknownNames) {
     // What this version does not know is lost when the record is next written, so the file is kept as it came.
-    const fs::path copy = Files::NameForDamaged(path);
-    std::error_code error;
-    fs::copy_file(path, copy, error);
-    Log::Warning("The save file {} has fields that this version of the game does not know: {}. {}", path,
-                 fmt::join(unknownNames, ", "),
-                 error ? "No copy could be kept: " + error.message()
-                       : "It is kept as " + copy.filename().string() + " before it is written over");
+    try {
+        const std::string copy = KeepCopy(file, text);
+        Log::Warning("The save file {} has fields that this version of the game does not know: {}. It is kept as {} "
+                     "before it is written over",
+                     FullPath(file), fmt::join(unknownNames, ", "), copy);
+    } catch (const IOException& failure) {
+        StopSaving(fmt::format("{} has fields that this version of the game does not know, and no copy of it can be "
+                               "kept: {}",
+                               FullPath(file), failure.what()));
+    }
 }
 
-void LocalJsonProgressContainer::SetAside(const std::string& path, const std::string& problem) {
-    const fs::path copy = Files::NameForDamaged(path);
-    std::error_code error;
-    fs::rename(path, copy, error);
-    _files.erase(path);
-    ReportDamage(path, problem, copy, error);
+void LocalJsonProgressContainer::SetAside(const fs::path& file, const std::string& problem) {
+    const std::string copy = _disk->SetAside(file);
+    _files.erase(FullPath(file));
+    Log::Error("The save file {} is damaged: {}. It is kept as {}", FullPath(file), problem, copy);
 }
 
 void LocalJsonProgressContainer::KeepDamagedCopy(const std::string& key, const std::string& problem) {
     // Copied, not moved: until the mended record is written, the file is all there is of the rest of it.
-    const std::string path = PathOf(key);
-    const fs::path copy = Files::NameForDamaged(path);
-    std::error_code error;
-    fs::copy_file(path, copy, error);
-    ReportDamage(path, problem, copy, error);
+    const fs::path file = FileOf(key);
+    try {
+        RequireSaving();
+        const std::string copy = KeepCopy(file, _disk->Read(file, MAX_RECORD_SIZE).value_or(""));
+        Log::Error("The save file {} is damaged: {}. It is kept as {}", FullPath(file), problem, copy);
+    } catch (const SavingStoppedException&) {
+        // Nothing is written over it in this run.
+    } catch (const Exception& failure) {
+        StopSaving(fmt::format("{} is damaged ({}) and no copy of it can be kept: {}", FullPath(file), problem,
+                               failure.what()));
+    }
 }
 
 void LocalJsonProgressContainer::ClearFile(const std::string& key) {
-    fs::remove(PathOf(key));
-    _files.erase(PathOf(key));
+    RequireSaving();
+    fs::remove(FullPath(FileOf(key)));
+    _files.erase(FullPath(FileOf(key)));
 }
 
 void LocalJsonProgressContainer::ClearCategory(const std::string& key) {
+    RequireSaving();
     const std::string folder = SaveFolder() + key + "/";
     if (fs::is_directory(folder)) {
         fs::remove_all(folder);
@@ -286,6 +351,7 @@ void LocalJsonProgressContainer::ClearCategory(const std::string& key) {
 }
 
 void LocalJsonProgressContainer::ClearAll() {
+    RequireSaving();
     if (!fs::is_directory(SaveFolder())) {
         Log::Error("Save folder does not exists");
         return;

@@ -11,14 +11,16 @@
 namespace Trelvik::SaveProgress {
 
 /// Keeps each record in the file "Saves/<key>.json" of the data folder. A file is replaced as a whole or not at all,
-/// and one that cannot be read is set aside as "<key>.json.damaged" instead of being overwritten.
+/// and one whose content cannot be used is set aside as "<key>.json.damaged" instead of being overwritten. One that
+/// the disk fails to give is neither: the run then writes no record at all, and the next start reads it again.
 ///
 /// Records that are committed together are each written beside their file first. Then the journal, which names
 /// them, is put in place: from that instant the commit has happened, and the renames that follow are finished at the
-/// next start if a kill stops them. Without the journal, what was written beside the files is thrown away.
+/// next start if a kill stops them. Without the journal, what was written beside the files is thrown away. A commit
+/// is done only once every call of it has worked; one that fails goes whole into the next.
 class LocalJsonProgressContainer final : public IProgressContainer, public Initilization::IInitializableSync {
 public:
-    static constexpr const char* SAVE_FOLDER_NAME = "Saves";
+    static constexpr const char* SAVE_FOLDER_NAME = DiskSaveFiles::SAVE_FOLDER_NAME;
     static constexpr const char* JOURNAL_NAME = "Commit.journal";
     /// Far above any real record. A larger file, like one that is no regular file, is set aside unread.
     static constexpr std::size_t MAX_RECORD_SIZE = 1 << 20;
@@ -42,32 +44,44 @@ public:
 private:
     struct Write {
         std::string key;
-        std::string file;
+        std::filesystem::path file;
         std::string text;
     };
 
     static std::string SaveFolder();
-    static std::string PathOf(const std::string& key);
+    static std::filesystem::path FileOf(const std::string& key);
     static std::filesystem::path TemporaryOf(const std::filesystem::path& file);
-    static std::filesystem::path JournalPath();
+    std::string FullPath(const std::filesystem::path& file) const { return SaveFolder() + file.generic_string(); }
 
     /// Creates the save folder if it is missing, finishes or undoes what a commit left, and notes the files in it.
     void OpenSaveFolder();
+    void FinishLeftCommit();
     void IndexSaveFolder();
+    /// From now on this run writes nothing, since what it read may not be all there is; says why, once.
+    void StopSaving(const std::string& problem);
+    void RequireSaving() const;
     void WriteOne(const Write& write);
     void WriteTogether(const std::vector<Write>& writes);
     /// Puts in place what the journal names, then removes it.
-    void FinishCommit();
-    std::vector<std::string> JournalKeys();
-    void KeepAsFound(const std::string& path, const std::vector<std::string>& unknownNames);
-    void SetAside(const std::string& path, const std::string& problem);
+    void FinishCommit(const std::vector<std::string>& keys);
+    /// The keys that the journal names, or nothing if there is none or it is damaged.
+    std::optional<std::vector<std::string>> JournalKeys();
+    /// Throws `IOException` only for a failure of the disk.
+    Engine::AnyObject ReadRecord(const std::filesystem::path& file, const Engine::Type& type);
+    /// Writes the text as a free "<file>.damaged" name, and gives that name.
+    std::string KeepCopy(const std::filesystem::path& file, const std::string& text);
+    void KeepAsFound(const std::filesystem::path& file, const std::string& text,
+                     const std::vector<std::string>& unknownNames);
+    void SetAside(const std::filesystem::path& file, const std::string& problem);
 
     /// The paths of the files that exist, so that asking for an absent key touches no disk.
     std::set<std::string> _files;
     JsonSerializer _settings;
     std::unique_ptr<ISaveFiles> _disk = std::make_unique<DiskSaveFiles>();
-    /// Whether a commit of this run that failed may have left its journal.
-    bool _journalMayBeLeft = false;
+    /// The keys of a journal of this run that is or may be in place and not yet finished.
+    std::optional<std::vector<std::string>> _unfinished;
+    /// Why this run writes nothing, if it does not.
+    std::string _notSaving;
     Configs::IConfigProvider* _configProvider = nullptr;
 };
 

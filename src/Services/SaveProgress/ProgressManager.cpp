@@ -70,6 +70,9 @@ void ProgressManager::Commit() {
     try {
         _progressContainer->Commit(records);
         _pending.clear();
+    } catch (const SavingStoppedException&) {
+        // Said once already, when the container stopped.
+        SaveFailed.Invoke();
     } catch (const IOException& failure) {
         // The records stay in memory, and the next commit that can be written brings every file up to date.
         Log::Error("The progress of {} is not saved: {}", fmt::join(_pending, ", "), failure.what());

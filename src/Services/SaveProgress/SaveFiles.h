@@ -1,35 +1,64 @@
 #pragma once
 
+#include "Engine/Application.h"
 #include "Engine/Core/Files.h"
 
 namespace Trelvik::SaveProgress {
 
-/// The file operations that the save container changes the disk with, one call each, so that a test can stop it
-/// after any of them and see what a kill at that instant would leave. Failures throw `IOException`.
+/// The file operations that the save container reads and changes the save folder with, one call each, so that a test
+/// can stop or fail it after any of them and see what a kill or a failing disk at that instant would leave. Paths are
+/// relative to the save folder, and reach through real folders only. A failure of the disk throws `IOException`; a file
+/// that is there but cannot be used throws `Files::UnusableFileException`.
 class ISaveFiles {
 public:
     virtual ~ISaveFiles() = default;
 
-    /// Creates or empties the file, writes the content and waits until the disk has it.
-    virtual void WriteAndFlush(const std::filesystem::path& file, std::string_view content) = 0;
+    /// Nothing if there is no file.
+    virtual std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit) = 0;
+    virtual Engine::Files::EntryKind KindOf(const std::filesystem::path& file) = 0;
+    /// Makes the file afresh, writes the content and waits until the disk has it.
+    virtual void WriteNew(const std::filesystem::path& file, std::string_view content) = 0;
+    /// Both in one folder.
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual void Remove(const std::filesystem::path& file) = 0;
+    /// Gives the name under which the file is kept now.
+    virtual std::string SetAside(const std::filesystem::path& file) = 0;
     virtual void FlushFolder(const std::filesystem::path& folder) = 0;
     virtual void CreateFolders(const std::filesystem::path& folder) = 0;
 };
 
-/// The disk itself.
+/// The disk itself. The save folder is opened anew for each operation, so that one that the player removes while the
+/// game runs is made again by the next write instead of being written into while it is gone.
 class DiskSaveFiles final : public ISaveFiles {
 public:
-    void WriteAndFlush(const std::filesystem::path& file, std::string_view content) override {
-        Engine::Files::WriteAndFlush(file, content);
+    static constexpr const char* SAVE_FOLDER_NAME = "Saves";
+
+    std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit) override {
+        return FolderOf(file).Read(file.filename().string(), limit);
+    }
+    Engine::Files::EntryKind KindOf(const std::filesystem::path& file) override {
+        return FolderOf(file).KindOf(file.filename().string());
+    }
+    void WriteNew(const std::filesystem::path& file, std::string_view content) override {
+        FolderOf(file).WriteNew(file.filename().string(), content);
     }
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        Engine::Files::Rename(from, to);
+        FolderOf(to).Rename(from.filename().string(), to.filename().string());
     }
-    void Remove(const std::filesystem::path& file) override { Engine::Files::Remove(file); }
-    void FlushFolder(const std::filesystem::path& folder) override { Engine::Files::FlushFolder(folder); }
-    void CreateFolders(const std::filesystem::path& folder) override { Engine::Files::CreateFolders(folder); }
+    void Remove(const std::filesystem::path& file) override { FolderOf(file).Remove(file.filename().string()); }
+    std::string SetAside(const std::filesystem::path& file) override {
+        return FolderOf(file).SetAside(file.filename().string());
+    }
+    void FlushFolder(const std::filesystem::path& folder) override { Folder(folder, false).Flush(); }
+    void CreateFolders(const std::filesystem::path& folder) override { Folder(folder, true); }
+
+private:
+    static Engine::Files::Folder Folder(const std::filesystem::path& folder, bool create) {
+        return Engine::Application::Current().GetDataFolder().Open(SAVE_FOLDER_NAME, create).Below(folder, create);
+    }
+    static Engine::Files::Folder FolderOf(const std::filesystem::path& file) {
+        return Folder(file.parent_path(), false);
+    }
 };
 
 } // namespace Trelvik::SaveProgress

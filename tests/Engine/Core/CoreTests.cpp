@@ -2,6 +2,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Preferences.h"
 #include "Engine/Core/Random.h"
+#include "Support/FullDisk.h"
 #include "Support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -178,11 +179,14 @@ TEST(Random, RepeatsWithItsSeedAndCoversItsRange) {
 
 TEST(Files, AFailedReplaceKeepsTheOldContent) {
     const Testing::TemporaryFolder folder;
-    Files::Replace(folder.Path() / "new/record", "old");
-    std::filesystem::create_directory(folder.Path() / "new/record.tmp");
-
-    EXPECT_THROW(Files::Replace(folder.Path() / "new/record", "new"), IOException);
+    const Files::Folder records = Files::Folder::Open(folder.Path() / "new", true);
+    records.Replace("record", "old");
+    {
+        const Testing::FullDisk full;
+        EXPECT_THROW(records.Replace("record", "new"), IOException);
+    }
     EXPECT_EQ(folder.Read("new/record"), "old");
+    EXPECT_EQ(records.KindOf("record.tmp"), Files::EntryKind::Missing);
 }
 
 TEST(Files, ReadsAllWhateverSizeTheFileClaims) {
@@ -190,12 +194,96 @@ TEST(Files, ReadsAllWhateverSizeTheFileClaims) {
     std::string large(300'000, '\0');
     std::ranges::generate(large, [n = 0U]() mutable { return char(n++ * 7919U % 251U); });
     for (const std::string& content : {std::string(), std::string("x"), large}) {
-        Files::Replace(folder.Path() / "file", content);
+        Files::Folder::Open(folder.Path()).Replace("file", content);
         EXPECT_EQ(Files::Read(folder.Path() / "file"), content) << content.size();
     }
     // A file of the kernel's says it is empty, and is not.
     EXPECT_THAT(Files::Read("/proc/self/status"), HasSubstr("VmRSS"));
     EXPECT_THROW(Files::Read(folder.Path() / "missing"), IOException);
+}
+
+TEST(Files, ReadsUpToTheLimitAndRefusesALargerFileWithoutReadingIt) {
+    const Testing::TemporaryFolder folder;
+    constexpr std::size_t LIMIT = 4096;
+    const Files::Folder opened = Files::Folder::Open(folder.Path());
+    folder.Write("exact", std::string(LIMIT, 'x'));
+    folder.Write("over", std::string(LIMIT + 1, 'x'));
+    // A hole of a terabyte: reading it, or making room for it, would take minutes or fail for want of memory.
+    folder.Write("sparse", "");
+    std::filesystem::resize_file(folder.Path() / "sparse", std::uintmax_t(1) << 40);
+
+    EXPECT_EQ(opened.Read("exact", LIMIT)->size(), LIMIT);
+    EXPECT_EQ(opened.Read("missing", LIMIT), std::nullopt);
+    for (const char* name : {"over", "sparse"}) {
+        try {
+            opened.Read(name, LIMIT);
+            ADD_FAILURE() << name << " was read";
+        } catch (const Files::UnusableFileException& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("larger than 4096 bytes")) << name;
+        }
+    }
+    EXPECT_THROW(Files::ReadRegular(folder.Path() / "sparse", LIMIT), Files::UnusableFileException);
+}
+
+TEST(Files, WhatStandsAtANameNeitherHangsAFolderNorLeadsOutOfIt) {
+    const Testing::TemporaryFolder outside;
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path at = folder.Path() / "file";
+    outside.Write("target", "outside");
+    struct Planting {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Planting plantings[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a link to a file outside", [&] { std::filesystem::create_symlink(outside.Path() / "target", at); }},
+        {"a link to nothing outside", [&] { std::filesystem::create_symlink(outside.Path() / "made", at); }},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo((outside.Path() / "pipe").c_str(), 0600), 0);
+             std::filesystem::create_symlink(outside.Path() / "pipe", at);
+         }},
+        {"a folder", [&] { folder.Write("file/inside", "kept"); }},
+    };
+    using Write = std::function<void(const Files::Folder&)>;
+    const std::pair<const char*, Write> writes[] = {
+        {"WriteNew", [](const Files::Folder& opened) { opened.WriteNew("file", "new"); }},
+        {"Append", [](const Files::Folder& opened) { opened.Append("file", "new"); }},
+        {"Replace", [](const Files::Folder& opened) { opened.Replace("file", "new"); }},
+        {"OpenToLock", [](const Files::Folder& opened) { close(opened.OpenToLock("file")); }},
+        {"Rename",
+         [](const Files::Folder& opened) {
+             opened.WriteNew("other", "new");
+             opened.Rename("other", "file");
+         }},
+    };
+    for (const auto& [what, plant] : plantings) {
+        for (const auto& [operation, write] : writes) {
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directory(folder.Path());
+            std::filesystem::remove_all(outside.Path() / "pipe");
+            plant();
+            const Files::Folder opened = Files::Folder::Open(folder.Path());
+            EXPECT_THROW(opened.Read("file", 100), Files::UnusableFileException) << what;
+
+            write(opened);
+            EXPECT_EQ(opened.KindOf("file"), Files::EntryKind::RegularFile) << what << ", " << operation;
+            EXPECT_EQ(folder.Read("file"), operation == std::string_view("OpenToLock") ? "" : "new") << what;
+            EXPECT_EQ(outside.Read("target"), "outside") << what << ", " << operation;
+            EXPECT_FALSE(outside.Contains("made")) << what << ", " << operation;
+            if (what == std::string_view("a folder") && operation != std::string_view("Rename")) {
+                EXPECT_EQ(folder.Read("file.damaged/inside"), "kept") << operation;
+            }
+        }
+    }
+    folder.Write("real/inner", "");
+    std::filesystem::create_symlink(outside.Path(), folder.Path() / "linked");
+    const Files::Folder opened = Files::Folder::Open(folder.Path());
+    EXPECT_NO_THROW(opened.Below("real"));
+    for (const char* below : {"linked", "linked/deeper", "real/inner", "../escape", "real/../.."}) {
+        EXPECT_THROW(opened.Below(below, true), IOException) << below;
+    }
+    EXPECT_FALSE(outside.Contains("deeper"));
 }
 
 TEST(Preferences, LastAcrossRunsWithoutAnExplicitSave) {
@@ -249,26 +337,24 @@ TEST(Preferences, AWriteThatFailsGoesOnFromMemoryAndNamesEachLostChangeOnce) {
     TestWorld world;
     int failures = 0;
     const Connection counting = Preferences::Current().SaveFailed.Add([&] { ++failures; });
-    // A folder in the way of the file that a write makes first; the owner's file modes would not stop root.
-    const std::string inTheWay = fmt::format("Preferences.json{}/in the way", Files::TEMPORARY_SUFFIX);
-    world.Data().Write(inTheWay, "");
     Preferences& preferences = Preferences::Current();
-
-    preferences.SetInt("cons", 1);
-    preferences.Save();
-    preferences.Save();
-    preferences.SetString("name", "Wumblet");
-    preferences.DeleteKey("cons");
-    preferences.SetString("name", "Wumblets");
-    preferences.Save();
+    {
+        const Testing::FullDisk full;
+        preferences.SetInt("cons", 1);
+        preferences.Save();
+        preferences.Save();
+        preferences.SetString("name", "Wumblet");
+        preferences.DeleteKey("cons");
+        preferences.SetString("name", "Wumblets");
+        preferences.Save();
+    }
     EXPECT_EQ(failures, 3);
     EXPECT_THAT(world.Log().TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("Preferences.json is not saved, so cons is kept"), HasSubstr("directory")),
+                ElementsAre(AllOf(HasSubstr("Preferences.json is not saved, so cons is kept"), HasSubstr("too large")),
                             HasSubstr("Preferences.json is not saved, so name, cons are kept")));
     EXPECT_EQ(preferences.GetString("name"), "Wumblets");
     EXPECT_FALSE(world.Data().Contains("Preferences.json"));
 
-    std::filesystem::remove_all(world.Data().Path() / inTheWay.substr(0, inTheWay.find('/')));
     preferences.Save();
     world.Restart();
     EXPECT_EQ(Preferences::Current().GetString("name"), "Wumblets");

@@ -7,6 +7,7 @@
 #include "Scripts/GamePlay/Armies/ArmyViewAbility.h"
 #include "Scripts/Particle/ParticleManager.h"
 #include "Scripts/UI/Windows/NewWumbletWindow.h"
+#include "Support/FullDisk.h"
 #include "Support/Game/PlayedGame.h"
 #include "Support/InterruptedSaveFiles.h"
 
@@ -274,16 +275,16 @@ TEST(Saves, APurchaseThatCannotBeWrittenIsWrittenWholeWithTheNextChange) {
     PlayedGame game;
     game.WriteProgress(1, 100);
     game.Launch();
-    const std::filesystem::path obstacle = game.Data().Path() / "Saves/CurrencyManager.json.tmp";
-    std::filesystem::create_directory(obstacle);
-    game.Tap("MainWindow/BuyBonko");
-    game.Step();
+    {
+        const Testing::FullDisk full;
+        game.Tap("MainWindow/BuyBonko");
+        game.Step();
+    }
     EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("CurrencyManager.json")));
     EXPECT_EQ(game.SavedArmy().size(), 1) << "No fighter goes to the disk without its price";
     EXPECT_EQ(game.SavedGold(), 100);
 
     // Moving a fighter once the disk works again writes the purchase too, as a kill right after it would find.
-    std::filesystem::remove(obstacle);
     const std::vector<ActorInfo> army = game.SavedArmy();
     game.Drag(army[0].CellIndex(), army[0].CellIndex() == 0 ? 1 : 0);
     game.Step();

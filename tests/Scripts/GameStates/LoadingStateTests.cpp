@@ -1,5 +1,6 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Preferences.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Widgets/Text.h"
@@ -8,11 +9,13 @@
 #include "Sdk/Ads/IAdMediationSdk.h"
 #include "Services/Publisher/Identity/ApplicationIdentity.h"
 #include "Services/SaveProgress/IProgressManager.h"
+#include "Support/FullDisk.h"
 #include "Support/Game/PlayedGame.h"
 
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -20,6 +23,7 @@ namespace {
 
 using namespace Engine;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using Testing::FindObject;
@@ -28,9 +32,6 @@ using testing::IsEmpty;
 using Testing::PlayedGame;
 using UI::InfoDialog::SystemMessagePopup;
 using UI::InfoDialog::UnsavedProgressNotice;
-
-constexpr const char* SAVE_KEYS[] = {"Saves",           "GamePlayManager",  "CurrencyManager",        "ArmyViewAbility",
-                                     "SettingsManager", "AnalyticsManager", "ArmyInteractionsAbility"};
 
 /// Steps until the condition holds, accepting the terms and the consent dialog on the way.
 bool RunAccepting(PlayedGame& game, const std::function<bool()>& condition, float seconds = 30) {
@@ -112,17 +113,14 @@ TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScree
     for (const auto& [obstacle, savedLevel] :
          {Case{"a file in place of the folder", 1}, {"no file can be written", 3}}) {
         PlayedGame game;
+        std::optional<Testing::FullDisk> full;
         const auto obstruct = [&](bool inTheWay) {
-            const auto saves = game.Data().Path() / "Saves";
             if (savedLevel == 1) {
-                inTheWay ? game.Data().Write("Saves", "") : void(std::filesystem::remove(saves));
-                return;
-            }
-            // A folder in the way of the file that each write makes first; the owner's file modes would not stop root.
-            for (const char* key : SAVE_KEYS) {
-                const std::string inTheWayOf = fmt::format("Saves/{}.json{}", key, Files::TEMPORARY_SUFFIX);
-                inTheWay ? game.Data().Write(inTheWayOf + "/in the way", "")
-                         : void(std::filesystem::remove_all(game.Data().Path() / inTheWayOf));
+                inTheWay ? game.Data().Write("Saves", "") : void(std::filesystem::remove(game.Data().Path() / "Saves"));
+            } else if (inTheWay) {
+                full.emplace();
+            } else {
+                full.reset();
             }
         };
         if (savedLevel > 1) {
@@ -151,7 +149,9 @@ TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScree
         EXPECT_GE(failedSaves, 3) << obstacle;
         EXPECT_EQ(notices.Count(), 1) << obstacle << ", after " << failedSaves << " failed saves";
         game.Quit();
-        EXPECT_THAT(game.Log().TakeErrors(), Each(AllOf(HasSubstr("/Saves"), HasSubstr("save")))) << obstacle;
+        EXPECT_THAT(game.Log().TakeErrors(),
+                    Each(AnyOf(AllOf(HasSubstr("/Saves"), HasSubstr("save")), HasSubstr("Preferences.json"))))
+            << obstacle;
 
         obstruct(false);
         game.Launch();
@@ -165,16 +165,17 @@ TEST(LoadingState, WithoutPreferencesTheConsentAndTheIdentityGoOnAtOnceFromMemor
     constexpr const char* KEYS[] = {"consver", "cons", "ConsentSdk.Answer", "conscmp", "IdentityProvider.AppId"};
     for (const bool savesFailToo : {false, true}) {
         PlayedGame game;
-        // Folders in the way of the files that each write makes first, as a read-only data folder would be for the
-        // game; the owner's file modes would not stop root.
-        game.Data().Write(fmt::format("Preferences.json{}/in the way", Files::TEMPORARY_SUFFIX), "");
-        for (const char* key : savesFailToo ? std::span(SAVE_KEYS) : std::span<const char* const>()) {
-            game.Data().Write(fmt::format("Saves/{}.json{}/in the way", key, Files::TEMPORARY_SUFFIX), "");
-        }
+        // A disk that takes no writes while the consent and identity steps write, and while the game saves too.
+        std::optional<Testing::FullDisk> full(std::in_place);
 
         game.Boot();
         // The terms and the dialog are accepted as soon as they can be, so that the rest is the game's own waiting.
+        const auto identified = [] { return Preferences::Current().HasKey("IdentityProvider.AppId"); };
         const auto onTheMainWindow = [] { return PlayedGame::CanTap("MainWindow/Start"); };
+        ASSERT_TRUE(RunAccepting(game, identified, 2)) << savesFailToo;
+        if (!savesFailToo) {
+            full.reset();
+        }
         ASSERT_TRUE(RunAccepting(game, onTheMainWindow, 2)) << savesFailToo;
         EXPECT_THAT(ShownMessages(), ElementsAre(UnsavedProgressNotice::MESSAGE)) << savesFailToo;
         EXPECT_THAT(AdConsent(game), AllOf(HasSubstr("User id: set"), HasSubstr("User consent: given")));
@@ -193,6 +194,7 @@ TEST(LoadingState, WithoutPreferencesTheConsentAndTheIdentityGoOnAtOnceFromMemor
         game.RunFor(3);
         EXPECT_THAT(ShownMessages(), IsEmpty()) << savesFailToo;
         game.Quit();
+        full.reset();
     }
 }
 

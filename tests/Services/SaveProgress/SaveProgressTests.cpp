@@ -3,6 +3,7 @@
 #include "Services/AppCallbacks/AppCallbacksProvider.h"
 #include "Services/SaveProgress/LocalJsonProgressContainer.h"
 #include "Services/SaveProgress/ProgressManager.h"
+#include "Support/FullDisk.h"
 #include "Support/InterruptedSaveFiles.h"
 #include "Support/StartUp.h"
 
@@ -248,19 +249,20 @@ TEST_F(SaveProgressTest, WritesNothingForAnUnknownKeyOrWhileDisabled) {
 TEST_F(SaveProgressTest, PauseAndQuitWriteEveryRecordAsOneAndLeaveOutOnlyOneThatCannotBePutIntoWords) {
     const std::array camps{saves->Get<Camp>("A"), saves->Get<Camp>("B"), saves->Get<Camp>("C")};
     EndFrame();
-    world.Data().Write("Saves/A.json.tmp/in the way", "");
     camps[1]->gold = INFINITY;
     const auto stored = [&] { return std::array{StoredLevel("A"), StoredLevel("B"), StoredLevel("C")}; };
 
     for (auto& camp : camps) {
         camp->level = 2;
     }
-    world.App().SetPaused(true);
+    {
+        const Testing::FullDisk full;
+        world.App().SetPaused(true);
+    }
     EXPECT_THAT(stored(), ElementsAre(1, 1, 1)) << "C goes to the disk with A or not at all";
-    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("A, B, C"), HasSubstr("A.json"))));
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("A, B, C"), HasSubstr("File too large"))));
     EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(HasSubstr("cannot hold the number inf")));
 
-    std::filesystem::remove_all(world.Data().Path() / "Saves/A.json.tmp");
     for (auto& camp : camps) {
         camp->level = 3;
     }
@@ -298,18 +300,19 @@ TEST_F(SaveProgressTest, AWriteThatFailsIsOneErrorAndItsRecordGoesIntoTheNextWri
     EndFrame();
     int failures = 0;
     const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
-    world.Data().Write("Saves/Camp.json.tmp/in the way", "");
-    for (const int level : {2, 3}) {
-        camp->level = level;
-        EXPECT_NO_THROW(saves->Save("Camp"));
+    {
+        const Testing::FullDisk full;
+        for (const int level : {2, 3}) {
+            camp->level = level;
+            EXPECT_NO_THROW(saves->Save("Camp"));
+            EndFrame();
+        }
         EndFrame();
     }
-    EndFrame();
     EXPECT_EQ(failures, 2) << "A frame that saves nothing tries nothing";
     EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Camp.json"), HasSubstr("Camp.json")));
     EXPECT_EQ(StoredLevel("Camp"), 1);
 
-    std::filesystem::remove_all(world.Data().Path() / "Saves/Camp.json.tmp");
     other->name = "moved";
     saves->Save("Other");
     EndFrame();
