@@ -1,6 +1,7 @@
 #include "Support/FakeHost.h"
 
 #include "Engine/Audio/Waveform.h"
+#include "Engine/Core/Exceptions.h"
 
 #include <algorithm>
 
@@ -25,6 +26,9 @@ private:
 } // namespace
 
 std::unique_ptr<IFileLock> FakeMachine::TryLockFile(const std::filesystem::path& file) {
+    if (!lockFailure.empty()) {
+        throw IOException("Cannot lock {}: {}", file.string(), lockFailure);
+    }
     if (!_lockedFiles.insert(file).second) {
         return nullptr;
     }

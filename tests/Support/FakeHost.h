@@ -23,6 +23,8 @@ struct FakeMachine final : Engine::IMachine {
     std::string clipboard;
     std::vector<std::string> openedUrls;
     bool screenAwake = false;
+    /// Where it is not empty, no file can be locked, for this cause.
+    std::string lockFailure;
 
     std::chrono::system_clock::time_point UtcNow() const override { return now; }
     std::string DeviceIdentifier() const override { return deviceIdentifier; }

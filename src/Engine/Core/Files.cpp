@@ -171,6 +171,9 @@ Folder Folder::Below(const std::filesystem::path& relative, bool create) const {
         if (descriptor < 0) {
             const int error = errno;
             const std::filesystem::path path = current._path / part;
+            if (error == ENOENT) {
+                throw MissingFolderException("Cannot open the folder {}: it is not there", path.string());
+            }
             if (error == ELOOP || error == ENOTDIR) {
                 throw IOException("Cannot open the folder {}: it is {}", path.string(),
                                   error == ELOOP ? "a link" : "no folder");

@@ -21,6 +21,11 @@ struct UnusableFileException : DataException {
     using DataException::DataException;
 };
 
+/// A folder on the way to a file is not there, so neither is the file.
+struct MissingFolderException : IOException {
+    using IOException::IOException;
+};
+
 /// Reads a whole file, wherever it leads.
 std::string Read(const std::filesystem::path& file);
 
@@ -39,7 +44,8 @@ public:
     /// Opens the folder, following a link at the path itself: a player may keep it elsewhere. `create` makes it and
     /// its missing parents.
     static Folder Open(const std::filesystem::path& path, bool create = false);
-    /// A folder below this one, reached through real folders only; `create` makes those that are missing.
+    /// A folder below this one, reached through real folders only; `create` makes those that are missing. Throws
+    /// `MissingFolderException` for one that is missing and not made.
     Folder Below(const std::filesystem::path& relative, bool create = false) const;
 
     Folder(Folder&& other) noexcept;

@@ -34,10 +34,18 @@ public:
     static constexpr const char* SAVE_FOLDER_NAME = "Saves";
 
     std::optional<std::string> Read(const std::filesystem::path& file, std::size_t limit) override {
-        return FolderOf(file).Read(file.filename().string(), limit);
+        try {
+            return FolderOf(file).Read(file.filename().string(), limit);
+        } catch (const Engine::Files::MissingFolderException&) {
+            return std::nullopt;
+        }
     }
     Engine::Files::EntryKind KindOf(const std::filesystem::path& file) override {
-        return FolderOf(file).KindOf(file.filename().string());
+        try {
+            return FolderOf(file).KindOf(file.filename().string());
+        } catch (const Engine::Files::MissingFolderException&) {
+            return Engine::Files::EntryKind::Missing;
+        }
     }
     void WriteNew(const std::filesystem::path& file, std::string_view content) override {
         FolderOf(file).WriteNew(file.filename().string(), content);

@@ -64,10 +64,34 @@ REGISTER_TYPE(SkinConfig, Configs::Config);
 REGISTER_TYPE(Camp);
 
 struct SaveProgressTest : testing::Test {
+    static constexpr std::string_view CONFIGS = R"({"class": "SkinConfig", "Guid": {"Value": "red"}})";
+
     SaveProgressTest() { Launch(); }
 
+    /// Starts a run whose save container meets the interruption from its first operation on, and gives its plan.
+    std::shared_ptr<Interruption> LaunchInterrupted(Interruption plan) {
+        saves->DisableSaves();
+        world.Restart();
+        std::shared_ptr<Interruption> installed;
+        Testing::StartServices<LocalJsonProgressContainer, ProgressManager>(
+            world, CONFIGS, [&](Container& container) { installed = InterruptedSaveFiles::Install(container, plan); });
+        world.GetContainer().Inject(*world.Add<AppCallbacks::AppCallbacksProvider>());
+        saves = &world.GetContainer().Resolve<IProgressManager>();
+        return installed;
+    }
+
+    /// Leaves what a kill after a commit's journal, and before its renames, leaves: the records at `before` beside
+    /// their new copies at `after`.
+    void LeaveJournal(const std::vector<std::string>& keys, int before, int after, const std::string& journal) {
+        for (const std::string& key : keys) {
+            world.Data().Write("Saves/" + key + ".json", fmt::format(R"({{"Level": {}}})", before));
+            world.Data().Write("Saves/" + key + ".json.tmp", fmt::format(R"({{"Level": {}}})", after));
+        }
+        world.Data().Write("Saves/Commit.journal", journal);
+    }
+
     /// Starts a run on what is in the data folder now, without letting the running one write anything more.
-    void Launch(std::string_view configs = R"({"class": "SkinConfig", "Guid": {"Value": "red"}})") {
+    void Launch(std::string_view configs = CONFIGS) {
         if (saves) {
             saves->DisableSaves();
         }
@@ -339,7 +363,15 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
         return levels;
     };
 
-    for (const auto kind : {Interruption::Kind::Stop, Interruption::Kind::FailOnce}) {
+    struct Case {
+        Interruption::Kind kind;
+        /// Whether the game makes another change after a failure, or is killed before it can.
+        bool changesAgain;
+    };
+    for (const auto& [kind, changesAgain] : {Case{Interruption::Kind::Stop, false},
+                                             {Interruption::Kind::PowerCut, false},
+                                             {Interruption::Kind::FailOnce, true},
+                                             {Interruption::Kind::FailOnce, false}}) {
         for (int allowed = 0;; ++allowed) {
             std::filesystem::remove_all(world.Data().Path() / "Saves");
             Launch();
@@ -347,7 +379,7 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
             const auto plan = InterruptedSaveFiles::Install(world.GetContainer(), {.allowed = allowed, .kind = kind});
             saveLevel(2, keys);
             const bool brokeOff = plan->happened;
-            if (brokeOff && kind == Interruption::Kind::FailOnce) {
+            if (brokeOff && changesAgain) {
                 // The disk works again, and the next change takes along what could not be written.
                 saveLevel(3, {"A"});
             }
@@ -360,14 +392,167 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
                 EXPECT_GE(allowed, 10) << "A commit of three records is made of this many operations";
                 break;
             }
-            if (kind == Interruption::Kind::Stop) {
+            if (!changesAgain) {
                 EXPECT_TRUE((levels == std::vector{1, 1, 1} || levels == std::vector{2, 2, 2}))
-                    << "Stopped after " << allowed << " operations: " << testing::PrintToString(levels);
+                    << "Broken off by " << int(kind) << " after " << allowed
+                    << " operations: " << testing::PrintToString(levels);
             } else {
                 EXPECT_THAT(levels, ElementsAre(3, 2, 2)) << "Failed after " << allowed << " operations";
             }
         }
     }
+}
+
+TEST_F(SaveProgressTest, ARecordThatTheDiskFailsToGiveIsNeitherSetAsideNorWrittenOverInThatRun) {
+    saves->Get<Camp>("Camp")->level = 6;
+    saves->Save("Camp");
+    EndFrame();
+    const std::string stored = File("Camp.json");
+    Launch();
+    int failures = 0;
+    const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
+    const auto plan =
+        InterruptedSaveFiles::Install(world.GetContainer(), {.allowed = 0, .kind = Interruption::Kind::FailOnce});
+
+    EXPECT_FALSE(saves->TryGet<Camp>("Camp"));
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Nothing is saved in this run"), HasSubstr("Interrupted after 0"))));
+    saves->Get<Camp>("Camp")->level = 2;
+    saves->Save("Camp");
+    EndFrame();
+    world.App().SetPaused(true);
+    EXPECT_EQ(failures, 2);
+    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << "One error for the whole run";
+    EXPECT_EQ(File("Camp.json"), stored);
+    EXPECT_FALSE(HasFile("Camp.json.damaged"));
+
+    Launch();
+    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 6);
+}
+
+TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALaterOneFinishesIt) {
+    const std::vector<std::string> keys{"A", "B"};
+    for (int allowed = 0;; ++allowed) {
+        std::filesystem::remove_all(world.Data().Path() / "Saves");
+        LeaveJournal(keys, 1, 2, R"(["A", "B"])");
+        const auto plan = LaunchInterrupted({.allowed = allowed, .kind = Interruption::Kind::FailOnce});
+        const bool startFailed = std::ranges::any_of(world.Log().TakeErrors(), [](const std::string& error) {
+            return error.find("Nothing is saved in this run") != std::string::npos;
+        });
+        for (const std::string& key : keys) {
+            saves->Get<Camp>(key)->level = 3;
+            saves->Save(key);
+        }
+        EndFrame();
+        world.Log().TakeErrors();
+        if (startFailed) {
+            EXPECT_NE(StoredLevel("A"), 3) << "Nothing of that run is written beside the journal's records";
+            EXPECT_NE(StoredLevel("B"), 3) << allowed;
+        }
+
+        Launch();
+        EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << allowed;
+        const int a = saves->TryGet<Camp>("A")->level;
+        EXPECT_EQ(saves->TryGet<Camp>("B")->level, a) << allowed;
+        EXPECT_THAT(a, testing::AnyOf(2, 3)) << allowed;
+        EXPECT_FALSE(HasFile("Commit.journal")) << allowed;
+        if (!plan->happened) {
+            EXPECT_GE(allowed, 8) << "A start that finishes a commit of two records makes this many calls";
+            break;
+        }
+    }
+}
+
+TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutInPlace) {
+    const Testing::TemporaryFolder outside;
+    outside.Write("journal", R"(["A"])");
+    outside.Write("A.json", R"({"Level": 9})");
+    const auto saveFolder = world.Data().Path() / "Saves";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { world.Data().Write("Saves/Commit.journal", R"(["A")"); }},
+        {"no list of texts", [&] { world.Data().Write("Saves/Commit.journal", R"({"A": 1})"); }},
+        {"a key above the folder", [&] { world.Data().Write("Saves/Commit.journal", R"(["A", "../A"])"); }},
+        {"an absolute key",
+         [&] {
+             world.Data().Write("Saves/Commit.journal", fmt::format(R"(["A", "{}"])", (outside.Path() / "A").string()));
+         }},
+        {"a link", [&] { std::filesystem::create_symlink(outside.Path() / "journal", saveFolder / "Commit.journal"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo((saveFolder / "Commit.journal").c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directories(saveFolder / "Commit.journal"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        std::filesystem::remove_all(saveFolder);
+        LeaveJournal({"A"}, 1, 2, "[]");
+        std::filesystem::remove(saveFolder / "Commit.journal");
+        make();
+        Launch();
+        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 1) << what;
+        EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("Commit.journal"), HasSubstr("damaged"))))
+            << what;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(saveFolder / "Commit.journal.damaged")))
+            << what;
+        EXPECT_FALSE(HasFile("A.json.tmp")) << what;
+        EXPECT_EQ(outside.Read("A.json"), R"({"Level": 9})") << what;
+    }
+
+    std::filesystem::remove_all(saveFolder);
+    LeaveJournal({"A"}, 1, 2, R"(["A", "Renamed", "Camps/Gone"])");
+    Launch();
+    EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2) << "A key whose copy was renamed before a kill is passed over";
+    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
+    EXPECT_FALSE(HasFile("Commit.journal"));
+}
+
+TEST_F(SaveProgressTest, WhatStandsAtARecordsNameOrItsNewCopysIsSetAsideAndTheCommitGoesOn) {
+    const Testing::TemporaryFolder outside;
+    const auto saveFolder = world.Data().Path() / "Saves";
+    world.Data().Write("Saves/A.json/inside", "kept");
+    world.Data().Write("Saves/B.json.tmp/inside", "kept");
+    std::filesystem::create_symlink(outside.Path() / "made", saveFolder / "C.json.tmp");
+    ASSERT_EQ(mkfifo((saveFolder / "D.json.tmp").c_str(), 0600), 0);
+    Launch();
+    const std::vector<std::string> keys{"A", "B", "C", "D"};
+    for (const std::string& key : keys) {
+        saves->Get<Camp>(key)->level = 2;
+    }
+    EndFrame();
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre(HasSubstr("B.json.tmp is no regular file"), HasSubstr("A.json is no regular file")));
+
+    Launch();
+    for (const std::string& key : keys) {
+        EXPECT_EQ(saves->TryGet<Camp>(key)->level, 2) << key;
+    }
+    EXPECT_EQ(File("A.json.damaged/inside"), "kept");
+    EXPECT_EQ(File("B.json.tmp.damaged/inside"), "kept");
+    EXPECT_FALSE(outside.Contains("made"));
+}
+
+TEST_F(SaveProgressTest, WithoutTheDataFoldersLockNothingIsReadOrWritten) {
+    saves->Get<Camp>("Camp")->level = 5;
+    EndFrame();
+    const std::string stored = File("Camp.json");
+    world.Host().machine.lockFailure = "the disk failed";
+    Launch();
+    int failures = 0;
+    const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(world.Data().Path().string()), HasSubstr("the disk failed"))));
+
+    EXPECT_FALSE(saves->TryGet<Camp>("Camp"));
+    saves->Get<Camp>("Camp")->level = 2;
+    EndFrame();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(File("Camp.json"), stored);
+    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
+
+    world.Host().machine.lockFailure.clear();
+    Launch();
+    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 5);
 }
 
 TEST_F(SaveProgressTest, WithoutASaveFolderItPlaysFromMemory) {
