@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -32,12 +33,28 @@ std::filesystem::path TakeFolder(char* path, std::string_view purpose) {
     return owned.get();
 }
 
+/// Where SDL keeps the data folder, which it makes. Where it cannot, as in a read-only home, the same path names the
+/// folder in what the game says, and the game plays from memory.
+std::filesystem::path DataFolderOf(const std::string& companyName, const std::string& productName) {
+    if (const std::unique_ptr<char, decltype(&SDL_free)> made(SDL_GetPrefPath(companyName.c_str(), productName.c_str()),
+                                                              SDL_free);
+        made) {
+        return made.get();
+    }
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = dataHome && *dataHome ? std::filesystem::path(dataHome)
+                                       : home                ? std::filesystem::path(home) / ".local/share"
+                                                             : std::filesystem::path(".");
+    return base / companyName / productName / "";
+}
+
 ApplicationSettings SettingsFor(const std::string& companyName, const std::string& productName) {
     return {
         .companyName = companyName,
         .productName = productName,
         .assetFolders = {TakeFolder(SDL_GetBasePath(), "program") / "assets"},
-        .dataFolder = TakeFolder(SDL_GetPrefPath(companyName.c_str(), productName.c_str()), "data"),
+        .dataFolder = DataFolderOf(companyName, productName),
     };
 }
 
