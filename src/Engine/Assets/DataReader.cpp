@@ -49,8 +49,12 @@ std::string DataReader::SharedOrigin() const {
     // The field that stood for the shared value may be this one or one that holds it.
     for (auto origin = _origins->upper_bound(_path); origin != _origins->begin();) {
         const auto& [field, source] = *--origin;
+        // Fields that sort before this one need not be its start, and may be longer than it.
+        if (!_path.starts_with(field)) {
+            continue;
+        }
         const std::string_view rest = std::string_view(_path).substr(field.size());
-        if (_path.starts_with(field) && (rest.empty() || rest[0] == '.' || rest[0] == '[')) {
+        if (rest.empty() || rest[0] == '.' || rest[0] == '[') {
             return fmt::format("{}{}: ", source, rest);
         }
     }

@@ -123,6 +123,11 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"class": "Recipe", "glaze": "$Good.tint"})", "Bad.json: glaze: there is no shared value $Good.tint"},
         {R"({"class": "Recipe", "glaze": "$Glazes.honey"})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
         {R"({"class": "Recipe", "glaze": "$Glazes.lime"})", "Bad.json: glaze: Sour.json: lime: expected a colour"},
+        // A shared value in a longer field that sorts before the bad one.
+        {R"({"class": "Recipe", "flavour": "$Glazes.heat", "glaze": "#12345g"})", "Bad.json: glaze: expected a colour"},
+        {R"({"children": {"A": {"components": {"Cook": {"heat": "$Glazes.warm"}}}},
+             "components": {"Cook": {"chef": "@Nobody"}}})",
+         "Bad.json: components.Cook.chef: there is no Cook at"},
         {R"({"class": "Recipe", "sides": "$Glazes.sides"})",
          "Bad.json: sides[1]: Glazes.json: sides[1]: there is no asset \"Gone\""},
         {R"({"extends": "Glazed", "servings": 2})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
@@ -139,7 +144,8 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
     for (const auto& [text, message] : cases) {
         TestWorld world;
         world.WriteAsset("Good.json", R"({"class": "Recipe"})");
-        world.WriteAsset("Glazes.json", R"({"honey": "#12345g", "lime": "$Sour.lime", "sides": ["Good", "Gone"]})");
+        world.WriteAsset("Glazes.json", R"({"honey": "#12345g", "lime": "$Sour.lime", "sides": ["Good", "Gone"],
+                                             "heat": "Spicy", "warm": 3})");
         world.WriteAsset("Sour.json", R"({"lime": "#1234567"})");
         world.WriteAsset("Glazed.json", R"({"class": "Recipe", "glaze": "$Glazes.honey"})");
         world.WriteAsset("Bad.json", text);

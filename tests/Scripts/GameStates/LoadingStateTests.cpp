@@ -12,7 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -52,6 +54,26 @@ std::vector<std::string> ShownMessages() {
         shown.push_back(popup->GetSceneObject().GetComponentInChildren<Text>()->GetText());
     }
     return shown;
+}
+
+/// The shipped asset with the member at the dotted path, where a number steps into an array, set to the JSON value,
+/// or taken out when there is none.
+std::string ShippedWith(std::string_view file, std::string_view path, std::optional<std::string_view> value) {
+    Json document = Json::Parse(Files::Read(Testing::SourceFolder() / "assets" / file));
+    Json* place = &document;
+    std::string_view member = path;
+    for (auto dot = member.find('.'); place && dot != std::string_view::npos; dot = member.find('.')) {
+        const std::string step(member.substr(0, dot));
+        member.remove_prefix(dot + 1);
+        place = std::isdigit(static_cast<unsigned char>(step[0])) ? &place->Item(std::stoul(step)) : place->Find(step);
+    }
+    if (!place || (!value && !place->Remove(member))) {
+        throw KeyNotFoundException("{} has no {}", file, path);
+    }
+    if (value) {
+        place->Set(member, Json::Parse(*value));
+    }
+    return document.ToString(Json::Layout::Indented);
 }
 
 /// Each file below the folder, with its contents and the moment it was last written.
@@ -230,7 +252,7 @@ TEST(LoadingState, WithoutAnIdentityTheGameGoesOnWithoutAUserId) {
 TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* cause;
     };
     const Case cases[] = {
@@ -242,6 +264,12 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
         {"Configs/GamePlayConfig.json", R"({"class": "GamePlayConfig", "winLevel": 7})", "GamePlayConfig"},
         {"Configs/LevelManagerConfig.json", R"({"class": "LevelManagerConfig"})",
          "Configs/LevelManagerConfig.json: unit1_codes: there is no code"},
+        // A mistake in a field after one that took a shared value.
+        {"UI/MainWindow.json", ShippedWith("UI/MainWindow.json", "components.MainWindow.startButton", "17"),
+         "UI/MainWindow.json: components.MainWindow.startButton: expected a text"},
+        {"UI/MainWindow.json",
+         ShippedWith("UI/MainWindow.json", "components.MainWindow.startButton", R"("@NoSuchChild")"),
+         "UI/MainWindow.json: components.MainWindow.startButton: there is no"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;
