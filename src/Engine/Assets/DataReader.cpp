@@ -49,8 +49,12 @@ std::string DataReader::SharedOrigin() const {
     // The field that stood for the shared value may be this one or one that holds it.
     for (auto origin = _origins->upper_bound(_path); origin != _origins->begin();) {
         const auto& [field, source] = *--origin;
+        // Fields that sort before this one need not be its start, and may be longer than it.
+        if (!_path.starts_with(field)) {
+            continue;
+        }
         const std::string_view rest = std::string_view(_path).substr(field.size());
-        if (_path.starts_with(field) && (rest.empty() || rest[0] == '.' || rest[0] == '[')) {
+        if (rest.empty() || rest[0] == '.' || rest[0] == '[') {
             return fmt::format("{}{}: ", source, rest);
         }
     }
@@ -178,6 +182,12 @@ std::optional<DataReader> DataReader::Find(std::string_view name) const {
     return member ? std::optional(Child(*member, name)) : std::nullopt;
 }
 
+DataReader DataReader::Member(std::string_view name) const {
+    static const Json absent;
+    const std::optional<DataReader> member = Find(name);
+    return member ? *member : Child(absent, name);
+}
+
 const Type& DataReader::ClassNamed(std::string_view name, const Type& base) const {
     std::vector<const Type*> types = Type::Named(name);
     if (types.empty()) {
@@ -223,6 +233,13 @@ void DataReader::ReadFields(const Type& type, void* instance) const {
             _unknownNames->push_back(member.second._path);
         }
     }
+    type.ForEachPart(instance, [this](const Type::Members& members, void* part) {
+        for (const Type::Field& field : members.fields) {
+            if (field.require) {
+                field.require(part, Member(field.name));
+            }
+        }
+    });
     try {
         type.ForEachPart(instance, [](const Type::Members& members, void* part) {
             if (members.afterRead) {

@@ -90,11 +90,14 @@ public:
     const Type& ClassNamed(std::string_view name, const Type& base) const;
     /// The class that this object's "class" member names.
     const Type& Class(const Type& base) const;
-    /// Reads this object's members into the fields of an instance of the type. Absent fields keep their values.
+    /// Reads this object's members into the fields of an instance of the type. Absent fields keep their values, and
+    /// a required one must then have one already.
     void ReadFields(const Type& type, void* instance) const;
 
 private:
     DataReader Child(const Json& json, std::string_view step) const;
+    /// The member of that name, which reads as null where it is absent.
+    DataReader Member(std::string_view name) const;
     /// "Palette.json: gold: " when this field is, or is inside, one that stood for a shared value; else nothing.
     std::string SharedOrigin() const;
 

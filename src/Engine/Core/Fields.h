@@ -5,7 +5,10 @@
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Tasks/Task.h"
 
+#include <string>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 /// Makes a class and its direct bases known to the engine. Write it once, in the class's source file:
 ///
@@ -25,6 +28,47 @@
     [[maybe_unused]] static const bool registration##number = ::Engine::Detail::how<__VA_ARGS__>()
 
 namespace Engine {
+namespace Detail {
+
+template <class T>
+constexpr bool IS_REF = false;
+template <class T>
+constexpr bool IS_REF<Ref<T>> = true;
+
+template <class T>
+constexpr bool IS_LIST = false;
+template <class T>
+constexpr bool IS_LIST<std::vector<T>> = true;
+
+/// Fails at the field unless the value is there: a reference that is set, a text or a list that is not empty, and in a
+/// list of references each one set.
+template <class Value>
+void RequireGiven(const Value& value, const DataReader& data) {
+    if constexpr (IS_REF<Value>) {
+        if (!value) {
+            data.Fail("expected a reference");
+        }
+    } else if constexpr (std::is_same_v<Value, std::string>) {
+        if (value.empty()) {
+            data.Fail("expected a text that is not empty");
+        }
+    } else {
+        static_assert(IS_LIST<Value>, "A required member is a reference, a text or a list");
+        if (value.empty()) {
+            data.Fail("expected at least one element");
+        }
+        if constexpr (IS_REF<typename Value::value_type>) {
+            const std::vector<DataReader> elements = data.Elements();
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (!value[i]) {
+                    (i < elements.size() ? elements[i] : data).Fail("expected a reference");
+                }
+            }
+        }
+    }
+}
+
+} // namespace Detail
 
 /// What a class's `static void Describe(Fields<Class>&)` fills in. That one declaration serves loading, cloning,
 /// saving and injection. A base class describes its own members.
@@ -44,6 +88,16 @@ public:
                 Codec<Value>::Copy(static_cast<const T*>(from)->*member, Self(to).*member, clones);
             },
         });
+    }
+
+    /// A member that an asset cannot leave out, such as a template that the game clones. One that is absent, null or
+    /// empty, or a list that holds an empty reference, is refused as the asset is read, naming the field.
+    template <class Value, class Owner>
+    void Required(std::string name, Value Owner::*member) {
+        Add(std::move(name), member);
+        Own().fields.back().require = [member](const void* owner, const DataReader& data) {
+            Detail::RequireGiven(static_cast<const T*>(owner)->*member, data);
+        };
     }
 
     /// Members that the container fills, in this order. `Resolver::Get` lists the types they can have. A member

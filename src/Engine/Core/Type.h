@@ -27,6 +27,9 @@ public:
         std::function<void(void* owner, const DataReader&)> read;
         std::function<Json(const void* owner, IReferences*)> write;
         std::function<void(const void* from, void* to, const CloneMap&)> copy;
+        /// Refuses, once the fields have been read, a value that leaves out what the class cannot do without. The
+        /// reader is at the field, which may be absent. Empty unless the member is required.
+        std::function<void(const void* owner, const DataReader&)> require;
     };
 
     /// A member function that data can call by name.

@@ -9,7 +9,7 @@ using namespace Engine;
 REGISTER_TYPE(GamePlayConfig, Trelvik::Configs::Config, Trelvik::Configs::ITypedConfig);
 
 void GamePlayConfig::Describe(Fields<GamePlayConfig>& fields) {
-    fields.Add("winLevel", &GamePlayConfig::winLevel);
-    fields.Add("loseLevel", &GamePlayConfig::loseLevel);
-    fields.Add("buyParticle", &GamePlayConfig::buyParticle);
+    fields.Required("winLevel", &GamePlayConfig::winLevel);
+    fields.Required("loseLevel", &GamePlayConfig::loseLevel);
+    fields.Required("buyParticle", &GamePlayConfig::buyParticle);
 }

@@ -39,4 +39,8 @@ std::string FormatBigNumber(double value) {
     return (whole < 0 ? "-" : "") + FormatMagnitude(std::abs(whole));
 }
 
+std::string Counted(std::int64_t count, std::string_view one, std::string_view several) {
+    return fmt::format("{} {}", count, count == 1 ? one : several);
+}
+
 } // namespace IntToStringExtencion

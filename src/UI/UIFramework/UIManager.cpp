@@ -9,9 +9,9 @@ REGISTER_TYPE(UIConfig, Configs::TypedConfig);
 REGISTER_TYPE(UIManager, IUIManager, Initilization::IInitializableSync);
 
 void UIConfig::Describe(Fields<UIConfig>& fields) {
-    fields.Add("EventSystemTemplate", &UIConfig::EventSystemTemplate);
-    fields.Add("UIRootTemplate", &UIConfig::UIRootTemplate);
-    fields.Add("UIRootGroupTemplates", &UIConfig::UIRootGroupTemplates);
+    fields.Required("EventSystemTemplate", &UIConfig::EventSystemTemplate);
+    fields.Required("UIRootTemplate", &UIConfig::UIRootTemplate);
+    fields.Required("UIRootGroupTemplates", &UIConfig::UIRootGroupTemplates);
 }
 
 void UIManager::Describe(Fields<UIManager>& fields) {

@@ -26,6 +26,26 @@ struct Recipe final : Asset {
     std::vector<Ref<Recipe>> sides;
 };
 
+struct Course {
+    static void Describe(Fields<Course>& fields) { fields.Required("dish", &Course::dish); }
+
+    Ref<Recipe> dish;
+};
+
+struct Menu final : Asset {
+    static void Describe(Fields<Menu>& fields) {
+        fields.Required("title", &Menu::title);
+        fields.Required("main", &Menu::main);
+        fields.Required("sides", &Menu::sides);
+        fields.Add("courses", &Menu::courses);
+    }
+
+    std::string title;
+    Ref<Recipe> main;
+    std::vector<Ref<Recipe>> sides;
+    std::vector<Course> courses;
+};
+
 struct ITool {
     virtual ~ITool() = default;
 };
@@ -56,6 +76,7 @@ struct Cook final : Behaviour {
 
 REGISTER_INTERFACE(ITool);
 REGISTER_TYPE(Recipe, Asset);
+REGISTER_TYPE(Menu, Asset);
 REGISTER_TYPE(Ladle, ITool);
 REGISTER_TYPE(Cook, Behaviour);
 
@@ -123,12 +144,24 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"class": "Recipe", "glaze": "$Good.tint"})", "Bad.json: glaze: there is no shared value $Good.tint"},
         {R"({"class": "Recipe", "glaze": "$Glazes.honey"})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
         {R"({"class": "Recipe", "glaze": "$Glazes.lime"})", "Bad.json: glaze: Sour.json: lime: expected a colour"},
+        // A shared value in a longer field that sorts before the bad one.
+        {R"({"class": "Recipe", "flavour": "$Glazes.heat", "glaze": "#12345g"})", "Bad.json: glaze: expected a colour"},
+        {R"({"children": {"A": {"components": {"Cook": {"heat": "$Glazes.warm"}}}},
+             "components": {"Cook": {"chef": "@Nobody"}}})",
+         "Bad.json: components.Cook.chef: there is no Cook at"},
         {R"({"class": "Recipe", "sides": "$Glazes.sides"})",
          "Bad.json: sides[1]: Glazes.json: sides[1]: there is no asset \"Gone\""},
         {R"({"extends": "Glazed", "servings": 2})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
         {R"({"extends": "Glazed", "glaze": "#12345h"})", "Bad.json: glaze: expected a colour"},
         {R"({"class": "Recipe", "sides": ["Good", "Gone"]})", "Bad.json: sides[1]: there is no asset \"Gone\""},
         {R"({"extends": "Bad"})", "Bad.json: extends: \"Bad\" leads back to itself"},
+        {R"({"class": "Menu", "main": "Good", "sides": ["Good"]})",
+         "Bad.json: title: expected a text that is not empty"},
+        {R"({"extends": "Lunch", "main": null})", "Bad.json: main: expected a reference"},
+        {R"({"extends": "Lunch", "sides": []})", "Bad.json: sides: expected at least one element"},
+        {R"({"extends": "Lunch", "sides": ["Good", null]})", "Bad.json: sides[1]: expected a reference"},
+        {R"({"extends": "Lunch", "courses": [{"dish": "Good"}, {}]})",
+         "Bad.json: courses[1].dish: expected a reference"},
         {R"({"children": {"A": {"components": {"Kook": {}}}}})", "Bad.json: children.A.components.Kook: unknown class"},
         {R"({"postion": [0, 0, 0]})", "Bad.json: postion: a scene object has no such field"},
         {R"({"components": {"Cook": {"chef": "@Nobody"}}})", "Bad.json: components.Cook.chef: there is no Cook at"},
@@ -139,9 +172,11 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
     for (const auto& [text, message] : cases) {
         TestWorld world;
         world.WriteAsset("Good.json", R"({"class": "Recipe"})");
-        world.WriteAsset("Glazes.json", R"({"honey": "#12345g", "lime": "$Sour.lime", "sides": ["Good", "Gone"]})");
+        world.WriteAsset("Glazes.json", R"({"honey": "#12345g", "lime": "$Sour.lime", "sides": ["Good", "Gone"],
+                                             "heat": "Spicy", "warm": 3})");
         world.WriteAsset("Sour.json", R"({"lime": "#1234567"})");
         world.WriteAsset("Glazed.json", R"({"class": "Recipe", "glaze": "$Glazes.honey"})");
+        world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -149,6 +184,17 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
                         testing::ThrowsMessage<DataException>(HasSubstr(message)));
         }
     }
+}
+
+TEST(Assets, ARequiredFieldMayBeGivenByTheDocumentThatOneExtends) {
+    TestWorld world;
+    world.WriteAsset("Good.json", R"({"class": "Recipe"})");
+    world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
+    world.WriteAsset("Dinner.json", R"({"extends": "Lunch", "title": "Dinner", "courses": [{"dish": "Good"}]})");
+    const auto& dinner = Resources::Current().Load<Menu>("Dinner");
+    EXPECT_EQ(dinner.title, "Dinner");
+    EXPECT_EQ(dinner.main.Get(), &Resources::Current().Load<Recipe>("Good"));
+    EXPECT_EQ(dinner.courses.size(), 1);
 }
 
 TEST(Json, WritesNumbersThatReadBackExactly) {

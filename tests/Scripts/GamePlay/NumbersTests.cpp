@@ -211,6 +211,8 @@ TEST(LevelManagerConfig, IsRefusedAsItLoadsForACodeThatFitsNeitherItsListNorTheG
         {4, R"(["KK.KK", "K.B. ....."])",
          R"(Configs/LevelManagerConfig.json: unit4_codes[1]: "K.B. ....." places 2 fighters (K or B) where 4 are needed)"},
         {2, R"(["KKB"])", R"(unit2_codes[0]: "KKB" places 3 fighters)"},
+        {2, R"(["K.."])", R"(unit2_codes[0]: "K.." places 1 fighter (K or B) where 2 are needed)"},
+        {1, R"(["KB"])", R"(unit1_codes[0]: "KB" places 2 fighters (K or B) where 1 is needed)"},
         {2, R"(["kb"])", R"(unit2_codes[0]: "kb" places 0 fighters)"},
         {1, R"(["..... ..... ..... K"])",
          R"(Configs/LevelManagerConfig.json: unit1_codes[0]: "..... ..... ..... K" describes 16 cells, and the enemy has 15)"},

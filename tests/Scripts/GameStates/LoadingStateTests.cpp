@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +54,28 @@ std::vector<std::string> ShownMessages() {
         shown.push_back(popup->GetSceneObject().GetComponentInChildren<Text>()->GetText());
     }
     return shown;
+}
+
+/// The shipped asset with the member or element at the dotted path, where a number is an index, set to the JSON
+/// value, or with the member taken out where there is no value.
+std::string ShippedWith(std::string_view file, std::string_view path, std::optional<std::string_view> value) {
+    Json document = Json::Parse(Files::Read(Testing::SourceFolder() / "assets" / file));
+    Json* place = &document;
+    std::string_view rest = path;
+    for (auto dot = rest.find('.'); place && dot != std::string_view::npos; dot = rest.find('.')) {
+        const std::string step(rest.substr(0, dot));
+        rest.remove_prefix(dot + 1);
+        place = std::isdigit(static_cast<unsigned char>(step[0])) ? &place->Item(std::stoul(step)) : place->Find(step);
+    }
+    const std::string last(rest);
+    if (place && value && std::isdigit(static_cast<unsigned char>(last[0]))) {
+        place->Item(std::stoul(last)) = Json::Parse(*value);
+    } else if (place && value) {
+        place->Set(last, Json::Parse(*value));
+    } else if (!place || !place->Remove(last)) {
+        throw KeyNotFoundException("{} has no {}", file, path);
+    }
+    return document.ToString(Json::Layout::Indented);
 }
 
 /// Each file below the folder, with its contents and the moment it was last written.
@@ -232,7 +255,7 @@ TEST(LoadingState, WithoutAnIdentityTheGameGoesOnWithoutAUserId) {
 TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* cause;
     };
     const Case cases[] = {
@@ -244,6 +267,44 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
         {"Configs/GamePlayConfig.json", R"({"class": "GamePlayConfig", "winLevel": 7})", "GamePlayConfig"},
         {"Configs/LevelManagerConfig.json", R"({"class": "LevelManagerConfig"})",
          "Configs/LevelManagerConfig.json: unit1_codes: there is no code"},
+        // A mistake in a field after one that took a shared value.
+        {"UI/MainWindow.json", ShippedWith("UI/MainWindow.json", "components.MainWindow.startButton", "17"),
+         "UI/MainWindow.json: components.MainWindow.startButton: expected a text"},
+        {"UI/MainWindow.json",
+         ShippedWith("UI/MainWindow.json", "components.MainWindow.startButton", R"("@NoSuchChild")"),
+         "UI/MainWindow.json: components.MainWindow.startButton: there is no"},
+        // Lists that the game takes items from, and references that it follows.
+        {"Configs/ActorsDataConfig.json", ShippedWith("Configs/ActorsDataConfig.json", "bonkoActors", "[]"),
+         "Configs/ActorsDataConfig.json: bonkoActors: holds 0 fighters, and there must be one for each level from 1 "
+         "to 11"},
+        {"Configs/ActorsDataConfig.json",
+         ShippedWith("Configs/ActorsDataConfig.json", "bombActors",
+                     R"([{"name": "Fizzlet", "icon": "Portraits/Bomb1.png", "sound": "Tracks/Buy",
+                          "actorTemplate": "Fighters/Bomb1"}])"),
+         "Configs/ActorsDataConfig.json: bombActors: holds 1 fighter, and"},
+        {"Configs/ActorsDataConfig.json",
+         ShippedWith("Configs/ActorsDataConfig.json", "bombActors.3.actorTemplate", std::nullopt),
+         "Configs/ActorsDataConfig.json: bombActors[3].actorTemplate: expected a reference"},
+        {"Configs/ActorsDataConfig.json", ShippedWith("Configs/ActorsDataConfig.json", "bonkoActors.10.sound", "null"),
+         "Configs/ActorsDataConfig.json: bonkoActors[10].sound: expected a reference"},
+        {"Configs/ActorsDataConfig.json", ShippedWith("Configs/ActorsDataConfig.json", "bonkoActors.0.icon", "null"),
+         "Configs/ActorsDataConfig.json: bonkoActors[0].icon: expected a reference"},
+        {"Configs/UIConfig.json", ShippedWith("Configs/UIConfig.json", "UIRootGroupTemplates", "[]"),
+         "Configs/UIConfig.json: UIRootGroupTemplates: expected at least one element"},
+        {"Configs/UIConfig.json", ShippedWith("Configs/UIConfig.json", "EventSystemTemplate", std::nullopt),
+         "Configs/UIConfig.json: EventSystemTemplate: expected a reference"},
+        {"Configs/WindowsConfig.json", ShippedWith("Configs/WindowsConfig.json", "Windows.2", "null"),
+         "Configs/WindowsConfig.json: Windows[2]: expected a reference"},
+        {"Configs/WindowsConfig.json", ShippedWith("Configs/WindowsConfig.json", "Layer", std::nullopt),
+         "Configs/WindowsConfig.json: Layer: expected a reference"},
+        {"Configs/SystemMessageConfig.json", ShippedWith("Configs/SystemMessageConfig.json", "AttentionPopup", "null"),
+         "Configs/SystemMessageConfig.json: AttentionPopup: expected a reference"},
+        {"Configs/GamePlayConfig.json", ShippedWith("Configs/GamePlayConfig.json", "buyParticle", std::nullopt),
+         "Configs/GamePlayConfig.json: buyParticle: expected a reference"},
+        {"Configs/SceneList.json", ShippedWith("Configs/SceneList.json", "MainScene", std::nullopt),
+         "Configs/SceneList.json: MainScene: expected a reference"},
+        {"Configs/SceneList.json", ShippedWith("Configs/SceneList.json", "MainScene.ActiveScene", R"("")"),
+         "Configs/SceneList.json: MainScene.ActiveScene: expected a text that is not empty"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;

@@ -4,7 +4,7 @@
 #include "Scripts/Packages.h"
 #include "Services/Configs/Config.h"
 
-/// The fighter of one type and level.
+/// The fighter of one type and level. Each field must be given.
 class ActorData {
 public:
     static void Describe(Engine::Fields<ActorData>& fields);
@@ -21,7 +21,8 @@ private:
     Ref<GameUnit> actorTemplate;
 };
 
-/// The catalogue of fighters. A type's list begins with level 1.
+/// The catalogue of fighters. A type's list begins with level 1, and a config is refused as it loads unless it goes on
+/// to the highest level that a fighter reaches.
 class ActorsDataConfig final : public Trelvik::Configs::Config, public Trelvik::Configs::ITypedConfig {
 public:
     static void Describe(Engine::Fields<ActorsDataConfig>& fields);
@@ -33,6 +34,8 @@ public:
     const ActorData& Entry(ActorTypes actorType, int index) const;
 
 private:
+    void Check();
+
     std::vector<ActorData> bonkoActors;
     std::vector<ActorData> bombActors;
 };

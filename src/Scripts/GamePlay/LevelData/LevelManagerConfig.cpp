@@ -1,10 +1,12 @@
 #include "Scripts/GamePlay/LevelData/LevelManagerConfig.h"
 
 #include "Engine/Core/Fields.h"
+#include "Scripts/Utility/IntToStringExtencion.h"
 
 #include <algorithm>
 
 using namespace Engine;
+using IntToStringExtencion::Counted;
 
 namespace {
 
@@ -51,12 +53,13 @@ void LevelManagerConfig::Check() {
             std::erase(cells, ' ');
             const auto fighters = std::ranges::count_if(cells, [](char cell) { return cell == 'K' || cell == 'B'; });
             if (fighters != count) {
-                throw DataException("unit{}_codes[{}]: \"{}\" places {} fighters (K or B) where {} are needed", count,
-                                    index, codes[index], fighters, count);
+                throw DataException("unit{}_codes[{}]: \"{}\" places {} (K or B) where {} {} needed", count, index,
+                                    codes[index], Counted(fighters, "fighter", "fighters"), count,
+                                    count == 1 ? "is" : "are");
             }
             if (std::ssize(cells) > ENEMY_CELLS) {
-                throw DataException("unit{}_codes[{}]: \"{}\" describes {} cells, and the enemy has {}", count, index,
-                                    codes[index], cells.size(), ENEMY_CELLS);
+                throw DataException("unit{}_codes[{}]: \"{}\" describes {}, and the enemy has {}", count, index,
+                                    codes[index], Counted(std::ssize(cells), "cell", "cells"), ENEMY_CELLS);
             }
         }
     }

@@ -15,8 +15,8 @@ REGISTER_TYPE(SystemMessageConfig, Trelvik::Configs::Config, Trelvik::Configs::I
 REGISTER_TYPE(SystemMessageManager, ISystemMessageManager);
 
 void SystemMessageConfig::Describe(Fields<SystemMessageConfig>& fields) {
-    fields.Add("GeneralPopup", &SystemMessageConfig::GeneralPopup);
-    fields.Add("AttentionPopup", &SystemMessageConfig::AttentionPopup);
+    fields.Required("GeneralPopup", &SystemMessageConfig::GeneralPopup);
+    fields.Required("AttentionPopup", &SystemMessageConfig::AttentionPopup);
 }
 
 void SystemMessageManager::Describe(Fields<SystemMessageManager>& fields) {

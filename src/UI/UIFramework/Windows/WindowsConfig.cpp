@@ -7,8 +7,8 @@ using namespace Engine;
 REGISTER_TYPE(WindowsConfig, Configs::TypedConfig);
 
 void WindowsConfig::Describe(Fields<WindowsConfig>& fields) {
-    fields.Add("Layer", &WindowsConfig::Layer);
-    fields.Add("Windows", &WindowsConfig::Windows);
+    fields.Required("Layer", &WindowsConfig::Layer);
+    fields.Required("Windows", &WindowsConfig::Windows);
 }
 
 const Window& WindowsConfig::GetWindowTemplate(const Type& type) {
