@@ -5,6 +5,7 @@
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Tasks/Task.h"
 
+#include <concepts>
 #include <tuple>
 
 /// Makes a class and its direct bases known to the engine. Write it once, in the class's source file:
@@ -44,6 +45,16 @@ public:
                 Codec<Value>::Copy(static_cast<const T*>(from)->*member, Self(to).*member, clones);
             },
         });
+    }
+
+    /// A whole number that is read only from `min` to `max`, for one that sizes what is made of it: a number far
+    /// beyond any that content needs would otherwise take all the memory there is.
+    template <std::integral Value, class Owner>
+    void Add(std::string name, Value Owner::*member, Value min, Value max) {
+        Add(std::move(name), member);
+        Own().fields.back().read = [member, min, max](void* owner, const DataReader& data) {
+            Self(owner).*member = static_cast<Value>(data.Integer(min, max));
+        };
     }
 
     /// Members that the container fills, in this order. `Resolver::Get` lists the types they can have. A member

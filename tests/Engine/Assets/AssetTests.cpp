@@ -111,6 +111,11 @@ TEST(Templates, AClonesInnerReferencesPointIntoTheClone) {
 }
 
 TEST(Assets, ABadOneFailsWithItsFileAndField) {
+    std::string lathe = R"({"class": "Model", "shape": "Lathe", "points": [)";
+    for (int i = 0; i < 257; ++i) {
+        lathe += fmt::format("{}[{}, {}]", i > 0 ? ", " : "", i % 2, i);
+    }
+    lathe += "]}";
     const std::pair<const char*, const char*> cases[] = {
         {R"({"class": "Recipe",)", "Bad.json: parse error at line 1, column 20"},
         {R"({"class": "Recip"})", "Bad.json: class: unknown class \"Recip\""},
@@ -135,6 +140,26 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"components": {"Cook": {"chef": "Good"}}})", "Bad.json: components.Cook.chef: \"Good\" is not a Cook"},
         {R"({"components": {"Cook": {"onReady": {"calls": [{"target": "@:Cook", "operation": "Boil"}]}}}})",
          "Bad.json: components.Cook.onReady.calls[0]: Cook has no operation \"Boil\""},
+        // Numbers that size what is made of them.
+        {R"({"class": "Model", "shape": "Ball", "sides": 1000000000})",
+         "Bad.json: sides: expected a number from 3 to 256"},
+        {R"({"class": "Model", "parts": [{"shape": "Plate", "rings": 65}]})",
+         "Bad.json: parts[0].rings: expected a number from 1 to 64"},
+        {R"({"class": "Model", "parts": [{"count": 1001}]})",
+         "Bad.json: parts[0].count: expected a number from 0 to 1000"},
+        {lathe.c_str(), "Bad.json: points: a part has at most 256 entries there"},
+        {R"({"class": "Model", "shape": "Ball", "sides": 256, "count": 10})",
+         "Bad.json: the model has more than 200000 points"},
+        {R"({"class": "Model", "count": 1000, "parts": [{"count": 1000, "parts": [{"count": 1000}]}]})",
+         "Bad.json: the model places more than 5000 parts"},
+        {R"({"class": "Model", "count": 100, "use": "Leaf"})", "Bad.json: the model places more than 5000 parts"},
+        {R"({"components": {"ParticleSystem": {"bursts": [{"count": 5001}]}}})",
+         "Bad.json: components.ParticleSystem.bursts[0].count: expected a number from 0 to 5000"},
+        {R"({"components": {"ParticleSystem": {"bursts": [{"corners": 65}]}}})",
+         "Bad.json: components.ParticleSystem.bursts[0].corners: expected a number from 3 to 64"},
+        {R"({"components": {"ParticleSystem": {"bursts": [{"count": 5000}, {"count": 5000}, {"count": 5000},
+                                                          {"count": 5000}, {"count": 1}]}}})",
+         "Bad.json: components.ParticleSystem: bursts: a particle system throws at most 20000 particles"},
     };
     for (const auto& [text, message] : cases) {
         TestWorld world;
@@ -142,6 +167,7 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         world.WriteAsset("Glazes.json", R"({"honey": "#12345g", "lime": "$Sour.lime", "sides": ["Good", "Gone"]})");
         world.WriteAsset("Sour.json", R"({"lime": "#1234567"})");
         world.WriteAsset("Glazed.json", R"({"class": "Recipe", "glaze": "$Glazes.honey"})");
+        world.WriteAsset("Leaf.json", R"({"class": "Model", "shape": "Ball", "count": 100})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {

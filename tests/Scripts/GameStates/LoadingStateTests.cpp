@@ -242,6 +242,8 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
         {"Configs/GamePlayConfig.json", R"({"class": "GamePlayConfig", "winLevel": 7})", "GamePlayConfig"},
         {"Configs/LevelManagerConfig.json", R"({"class": "LevelManagerConfig"})",
          "Configs/LevelManagerConfig.json: unit1_codes: there is no code"},
+        {"Models/Bonko1.json", R"({"class": "Model", "shape": "Ball", "sides": 1000000000})",
+         "Models/Bonko1.json: sides: expected a number from 3 to 256"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;
