@@ -76,7 +76,7 @@ Json AssetFiles::ReadDocument(const std::string& path, SharedValueOrigins& origi
     }
     Json document;
     try {
-        document = Json::Parse(Files::Read(*file));
+        document = Json::Parse(Files::ReadRegular(*file, MOST_DOCUMENT_BYTES));
     } catch (const Exception& error) {
         throw DataException("{}: {}", name, error.what());
     }

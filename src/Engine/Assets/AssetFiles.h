@@ -10,6 +10,12 @@
 
 namespace Engine {
 
+/// The largest document that is read: the largest that the game ships is 21 kB. A far larger one is a mistake, and it
+/// would take many times its size in memory once parsed.
+inline constexpr std::size_t MOST_DOCUMENT_BYTES = std::size_t(1) << 20;
+/// The largest picture or sound that is read: the largest that the game ships is 117 kB.
+inline constexpr std::size_t MOST_MEDIA_BYTES = std::size_t(16) << 20;
+
 /// Finds the files below the asset folders and turns the JSON ones into complete documents:
 ///
 /// - An object with "extends": "Path" is that document with the object's other members laid over it. Objects merge

@@ -7,6 +7,7 @@
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using Testing::TestWorld;
 
@@ -174,6 +175,32 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
             EXPECT_THAT([] { Resources::Current().Load<Object>("Bad"); },
                         testing::ThrowsMessage<DataException>(HasSubstr(message)));
         }
+    }
+}
+
+TEST(Assets, AFileFarLargerThanAnyContentIsRefusedUnread) {
+    struct Case {
+        const char *file, *text, *message;
+        std::size_t limit;
+    };
+    const Case cases[] = {
+        {"Palette.json", R"({"class": "Recipe", "glaze": "$Palette.gold"})",
+         "Bad.json: glaze: Palette.json: Cannot read ", MOST_DOCUMENT_BYTES},
+        {"Spark.svg", R"({"class": "Recipe", "sides": ["Spark.svg"]})", "Bad.json: sides[0]: Spark.svg: Cannot read ",
+         MOST_MEDIA_BYTES},
+        {"Hum.wav", R"({"class": "Recipe", "sides": ["Hum.wav"]})", "Bad.json: sides[0]: Hum.wav: Cannot read ",
+         MOST_MEDIA_BYTES},
+    };
+    for (const auto& [file, text, message, limit] : cases) {
+        TestWorld world;
+        world.WriteAsset(file, "");
+        world.WriteAsset("Bad.json", text);
+        // Sparse: it takes no room on the disk, and reading it would take a gigabyte of memory.
+        std::filesystem::resize_file(*Resources::Current().GetFiles().Locate(file), std::uintmax_t(1) << 30);
+        EXPECT_THAT([] { Resources::Current().Load<Object>("Bad"); },
+                    testing::ThrowsMessage<DataException>(
+                        AllOf(HasSubstr(message), HasSubstr(fmt::format("is larger than {} bytes", limit)))))
+            << file;
     }
 }
 
