@@ -23,10 +23,15 @@ inline constexpr std::size_t MOST_MEDIA_BYTES = std::size_t(16) << 20;
 /// - A text "$Path.member" is that member of that document, so that a shared value stands in one place.
 class AssetFiles {
 public:
+    /// Throws `DataException` unless the name, as it is written, stays inside the asset folders: no part of it may
+    /// be empty or "..", so it cannot start with "/" either, and it may hold no NUL. Where links lead is the folder's
+    /// own business.
+    static void RequireInside(std::string_view name);
+
     /// A file in an earlier folder hides one of the same name in a later one.
     void SetFolders(std::vector<std::filesystem::path> folders) { _folders = std::move(folders); }
 
-    /// Where the file with that name, ending included, lies.
+    /// Where the file with that name, ending included, lies. Throws `DataException` for one that leads out.
     std::optional<std::filesystem::path> Locate(const std::string& name);
 
     /// The document "<path>.json". Throws `DataException` if it is missing or broken. The origins get where each of

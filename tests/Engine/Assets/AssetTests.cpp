@@ -161,6 +161,20 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"components": {"ParticleSystem": {"bursts": [{"count": 5000}, {"count": 5000}, {"count": 5000},
                                                           {"count": 5000}, {"count": 1}]}}})",
          "Bad.json: components.ParticleSystem: bursts: a particle system throws at most 20000 particles"},
+        // Names that lead out of the asset folder, by each way that one file names another.
+        {R"({"extends": "../Good"})", R"(Bad.json: extends: "../Good" leads out of the asset folder)"},
+        {R"({"extends": "Food/../../Good"})", R"(Bad.json: extends: "Food/../../Good" leads out of the asset folder)"},
+        {R"({"extends": "/Good"})", R"(Bad.json: extends: "/Good" leads out of the asset folder)"},
+        {R"({"extends": "Food/"})", R"(Bad.json: extends: "Food/" leads out of the asset folder)"},
+        {R"({"extends": ""})", R"(Bad.json: extends: "" leads out of the asset folder)"},
+        {R"({"class": "Recipe", "sides": ["Good", "Food//Soup"]})",
+         R"(Bad.json: sides[1]: "Food//Soup" leads out of the asset folder)"},
+        {R"({"class": "Recipe", "glaze": "$Glazes\u0000x.honey"})",
+         R"(Bad.json: glaze: "Glazes\u0000x" leads out of the asset folder)"},
+        {R"({"class": "Model", "parts": [{"use": "../Leaf"}]})",
+         R"(Bad.json: parts[0].use: "../Leaf" leads out of the asset folder)"},
+        {R"({"components": {"ParticleGraphic": {"sprite": "../Spark.svg"}}})",
+         R"(Bad.json: components.ParticleGraphic.sprite: "../Spark.svg" leads out of the asset folder)"},
     };
     for (const auto& [text, message] : cases) {
         TestWorld world;
