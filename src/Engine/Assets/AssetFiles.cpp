@@ -4,6 +4,7 @@
 #include "Engine/Core/Files.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 namespace {
@@ -58,7 +59,18 @@ bool IsSharedValue(const std::string& text) {
 
 } // namespace
 
+void AssetFiles::RequireInside(std::string_view name) {
+    bool inside = !name.empty() && name.find('\0') == std::string_view::npos;
+    for (const auto part : std::views::split(name, '/')) {
+        inside = inside && !part.empty() && !std::ranges::equal(part, std::string_view(".."));
+    }
+    if (!inside) {
+        throw DataException("{} leads out of the asset folder", Json(std::string(name)).ToString());
+    }
+}
+
 std::optional<std::filesystem::path> AssetFiles::Locate(const std::string& name) {
+    RequireInside(name);
     for (const std::filesystem::path& folder : _folders) {
         if (std::error_code ignored; std::filesystem::is_regular_file(folder / name, ignored)) {
             _used.insert(name);
@@ -69,6 +81,7 @@ std::optional<std::filesystem::path> AssetFiles::Locate(const std::string& name)
 }
 
 Json AssetFiles::ReadDocument(const std::string& path, SharedValueOrigins& origins) {
+    RequireInside(path);
     const std::string name = path + ".json";
     const auto file = Locate(name);
     if (!file) {
@@ -76,7 +89,7 @@ Json AssetFiles::ReadDocument(const std::string& path, SharedValueOrigins& origi
     }
     Json document;
     try {
-        document = Json::Parse(Files::Read(*file));
+        document = Json::Parse(Files::ReadRegular(*file, MOST_DOCUMENT_BYTES));
     } catch (const Exception& error) {
         throw DataException("{}: {}", name, error.what());
     }

@@ -36,6 +36,7 @@ Resources& Resources::Current() {
 }
 
 bool Resources::Exists(const std::string& path) {
+    AssetFiles::RequireInside(path);
     return _files.Locate(FormatOf(path) ? path : path + ".json").has_value();
 }
 

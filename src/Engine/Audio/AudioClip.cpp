@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioClip.h"
 
+#include "Engine/Assets/AssetFiles.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Files.h"
 
@@ -12,7 +13,7 @@ void AudioClip::Describe(Fields<AudioClip>& fields) {
 }
 
 void AudioClip::Read(const std::string& file) {
-    _waveform = std::make_shared<Waveform>(DecodeWav(Files::Read(file)));
+    _waveform = std::make_shared<Waveform>(DecodeWav(Files::ReadRegular(file, MOST_MEDIA_BYTES)));
 }
 
 } // namespace Engine

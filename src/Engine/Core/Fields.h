@@ -5,6 +5,7 @@
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Tasks/Task.h"
 
+#include <concepts>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -97,6 +98,16 @@ public:
         Add(std::move(name), member);
         Own().fields.back().require = [member](const void* owner, const DataReader& data) {
             Detail::RequireGiven(static_cast<const T*>(owner)->*member, data);
+        };
+    }
+
+    /// A whole number that is read only from `min` to `max`, for one that sizes what is made of it: a number far
+    /// beyond any that content needs would otherwise take all the memory there is.
+    template <std::integral Value, class Owner>
+    void Add(std::string name, Value Owner::*member, Value min, Value max) {
+        Add(std::move(name), member);
+        Own().fields.back().read = [member, min, max](void* owner, const DataReader& data) {
+            Self(owner).*member = static_cast<Value>(data.Integer(min, max));
         };
     }
 

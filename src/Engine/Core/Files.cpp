@@ -62,10 +62,10 @@ void RequireRegular(int descriptor, const std::filesystem::path& path, std::size
         Fail("examine", path, errno);
     }
     if (!S_ISREG(status.st_mode)) {
-        throw UnusableFileException("{} is not a regular file", path.string());
+        throw UnusableFileException("Cannot read {}: it is not a regular file", path.string());
     }
     if (std::size_t(status.st_size) > limit) {
-        throw UnusableFileException("{} is larger than {} bytes", path.string(), limit);
+        throw UnusableFileException("Cannot read {}: it is larger than {} bytes", path.string(), limit);
     }
 }
 
@@ -79,7 +79,7 @@ std::string ReadAll(int descriptor, const std::filesystem::path& path, std::size
     while (true) {
         if (length == content.size()) {
             if (length > limit) {
-                throw UnusableFileException("{} is larger than {} bytes", path.string(), limit);
+                throw UnusableFileException("Cannot read {}: it is larger than {} bytes", path.string(), limit);
             }
             content.resize(std::min(content.size() * 2, limit + 1));
         }
@@ -225,7 +225,7 @@ EntryKind Folder::KindOf(std::string_view name) const {
 int Folder::OpenFile(std::string_view name, int flags) const {
     const int descriptor = openat(_descriptor, std::string(name).c_str(), flags | GUARDED | O_NOFOLLOW, 0666);
     if (descriptor < 0 && errno == ELOOP) {
-        throw UnusableFileException("{} is a link, not a regular file", PathOf(name).string());
+        throw UnusableFileException("Cannot read {}: it is a link, not a regular file", PathOf(name).string());
     }
     if (descriptor < 0) {
         FailOn("open", name, errno);

@@ -21,7 +21,7 @@ float Along(const std::vector<float>& values, float share) {
 } // namespace
 
 void Burst::Describe(Fields<Burst>& fields) {
-    fields.Add("count", &Burst::count);
+    fields.Add("count", &Burst::count, 0, MOST_PARTICLES);
     fields.Add("delay", &Burst::delay);
     fields.Add("lifetime", &Burst::lifetime);
     fields.Add("centre", &Burst::centre);
@@ -30,7 +30,7 @@ void Burst::Describe(Fields<Burst>& fields) {
     fields.Add("speed", &Burst::speed);
     fields.Add("drag", &Burst::drag);
     fields.Add("gravity", &Burst::gravity);
-    fields.Add("corners", &Burst::corners);
+    fields.Add("corners", &Burst::corners, 3, MOST_CORNERS);
     fields.Add("waist", &Burst::waist);
     fields.Add("hole", &Burst::hole);
     fields.Add("flat", &Burst::flat);
@@ -43,8 +43,8 @@ void Burst::Describe(Fields<Burst>& fields) {
 }
 
 void Burst::Check() {
-    if (growth.empty() || opacity.empty() || colors.empty() || corners < 3) {
-        throw DataException("a burst needs a growth, an opacity, a colour and at least 3 corners");
+    if (growth.empty() || opacity.empty() || colors.empty()) {
+        throw DataException("a burst needs a growth, an opacity and a colour");
     }
 }
 

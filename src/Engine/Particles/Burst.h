@@ -22,6 +22,10 @@ struct Burst {
         Color color;
     };
 
+    /// The most that a burst may ask for, far above what any effect needs: each particle is drawn as so many slices.
+    static constexpr int MOST_PARTICLES = 5000;
+    static constexpr int MOST_CORNERS = 64;
+
     static void Describe(Fields<Burst>& fields);
     void Check();
 

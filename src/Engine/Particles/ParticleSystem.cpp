@@ -35,6 +35,17 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("bursts", &ParticleSystem::bursts);
     fields.Add("stopAction", &ParticleSystem::stopAction);
     fields.Add("playsOnEnable", &ParticleSystem::playsOnEnable);
+    fields.AfterRead(&ParticleSystem::Check);
+}
+
+void ParticleSystem::Check() {
+    std::int64_t particles = 0;
+    for (const Burst& burst : bursts) {
+        particles += burst.count;
+        if (particles > MOST_PARTICLES) {
+            throw DataException("bursts: a particle system throws at most {} particles", MOST_PARTICLES);
+        }
+    }
 }
 
 void ParticleSystem::AdvanceAll() {

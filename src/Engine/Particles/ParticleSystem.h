@@ -12,6 +12,9 @@ enum class ParticleStopAction { None, Disable, Destroy };
 /// Plays bursts of particles in game time. They move with its object.
 class ParticleSystem final : public Rostered<ParticleSystem> {
 public:
+    /// All of its bursts together may throw no more.
+    static constexpr int MOST_PARTICLES = 20'000;
+
     static void Describe(Fields<ParticleSystem>& fields);
 
     /// The particles' step of the frame.
@@ -31,6 +34,7 @@ public:
     void Draw(DrawList& list) const;
 
 private:
+    void Check();
     void OnEnable() override;
     void Advance(float seconds);
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace Engine {
 namespace {
@@ -239,7 +240,57 @@ private:
     std::vector<Solid> _solids;
 };
 
+/// Walks the parts as `FigureBuilder` places them, but counts where it would add.
+class FigureSize {
+public:
+    void AddCopies(const ModelPart& part, std::uint64_t times, const Parts& guests = {}) {
+        times *= std::uint64_t(std::max(part.count, 0)) * (part.mirror ? 2 : 1);
+        if (times > 0) {
+            Add(part, times, guests);
+        }
+    }
+
+private:
+    void Add(const ModelPart& part, std::uint64_t times, Parts attachments) {
+        // Checked before going deeper, so that neither count can overflow and the walk stays short.
+        _parts += times;
+        if (_parts > MOST_PLACED_PARTS) {
+            throw DataException("the model places more than {} parts, counting every copy", MOST_PLACED_PARTS);
+        }
+        _points += times * PointsOf(part);
+        if (_points > MOST_FIGURE_POINTS) {
+            throw DataException("the model has more than {} points, counting every copy", MOST_FIGURE_POINTS);
+        }
+        for (const ModelPart& attached : part.parts) {
+            attachments.push_back(&attached);
+        }
+        if (part.use) {
+            AddCopies(*part.use, times, attachments);
+            return;
+        }
+        for (const ModelPart* attached : attachments) {
+            AddCopies(*attached, times);
+        }
+    }
+
+    std::uint64_t PointsOf(const ModelPart& part) {
+        const auto [known, isNew] = _pointsOfPart.try_emplace(&part, 0);
+        if (isNew) {
+            known->second = Tessellate(part, 1).points.size();
+        }
+        return known->second;
+    }
+
+    std::uint64_t _parts = 0;
+    std::uint64_t _points = 0;
+    std::map<const ModelPart*, std::uint64_t> _pointsOfPart;
+};
+
 } // namespace
+
+void CheckFigureSize(const ModelPart& root) {
+    FigureSize().AddCopies(root, 1);
+}
 
 std::optional<int> Figure::FindBone(std::string_view name) const {
     const auto found = std::ranges::find(bones, name, &Bone::name);

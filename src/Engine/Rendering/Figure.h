@@ -32,6 +32,15 @@ struct Figure {
     std::optional<int> FindBone(std::string_view name) const;
 };
 
+/// The most points that a model's figure may have at the detail that the game draws, and the most parts that may be
+/// placed in it. No fighter has 3,000 points or 200 parts.
+inline constexpr std::uint64_t MOST_FIGURE_POINTS = 200'000;
+inline constexpr std::uint64_t MOST_PLACED_PARTS = 5'000;
+
+/// Throws `DataException` if the figure of the model would have more points or parts than these, which it finds out
+/// without building it: copies within copies multiply.
+void CheckFigureSize(const ModelPart& root);
+
 /// Leaves out the triangles that lie within a ball of the same bone. Throws `ArgumentException` for too many bones.
 Figure BuildFigure(const ModelPart& root, int detail = 1);
 

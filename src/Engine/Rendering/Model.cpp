@@ -30,8 +30,8 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
     fields.Add("shape", &ModelPart::shape);
     fields.Add("size", &ModelPart::size);
     fields.Add("radius", &ModelPart::radius);
-    fields.Add("sides", &ModelPart::sides);
-    fields.Add("rings", &ModelPart::rings);
+    fields.Add("sides", &ModelPart::sides, 3, MOST_SIDES);
+    fields.Add("rings", &ModelPart::rings, 1, MOST_RINGS);
     fields.Add("sharp", &ModelPart::sharp);
     fields.Add("faceted", &ModelPart::faceted);
     fields.Add("points", &ModelPart::points);
@@ -42,7 +42,7 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
     fields.Add("turn", &ModelPart::turn);
     fields.Add("scale", &ModelPart::scale);
     fields.Add("mirror", &ModelPart::mirror);
-    fields.Add("count", &ModelPart::count);
+    fields.Add("count", &ModelPart::count, 0, MOST_COPIES);
     fields.Add("step", &ModelPart::step);
     fields.Add("stepTurn", &ModelPart::stepTurn);
     fields.Add("color", &ModelPart::color);
@@ -58,11 +58,12 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
 }
 
 void ModelPart::Check() {
-    if (sides < 3 || rings < 1) {
-        throw DataException("a shape needs at least 3 sides and 1 ring");
-    }
     if ((shape == Shape::Lathe && points.size() < 2) || (shape == Shape::Tube && path.size() < 2)) {
         throw DataException("a lathe's points and a tube's path need at least 2 entries");
+    }
+    if (points.size() > MOST_POINTS || path.size() > MOST_POINTS) {
+        throw DataException("{}: a part has at most {} entries there", points.size() > MOST_POINTS ? "points" : "path",
+                            MOST_POINTS);
     }
 }
 
@@ -74,6 +75,7 @@ void Model::Describe(Fields<Model>& fields) {
 void Model::CheckUses() {
     std::vector<const Model*> users{this};
     RefuseCircle(*this, users);
+    CheckFigureSize(*this);
 }
 
 const Figure& Model::GetFigure() const {

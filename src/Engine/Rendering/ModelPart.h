@@ -14,6 +14,14 @@ class Model;
 ///
 /// A part that leaves its paint or its bone open has those of the part that it is attached to.
 struct ModelPart : Form {
+    /// The most that a part may ask for, far above what any model needs. Beyond these, and beyond the figure's own
+    /// limits, a number in a model would take more memory than there is.
+    static constexpr int MOST_SIDES = 256;
+    static constexpr int MOST_RINGS = 64;
+    static constexpr int MOST_COPIES = 1000;
+    /// For `points` and `path`.
+    static constexpr std::size_t MOST_POINTS = 256;
+
     static void Describe(Fields<ModelPart>& fields);
     void Check();
 

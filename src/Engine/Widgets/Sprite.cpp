@@ -1,5 +1,6 @@
 #include "Engine/Widgets/Sprite.h"
 
+#include "Engine/Assets/AssetFiles.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Files.h"
 
@@ -25,7 +26,7 @@ const Atlas::Entry& Sprite::Rasterised(Atlas& atlas, Vec2 pixels) const {
 }
 
 void Sprite::ReadFile(const std::string& file) {
-    _picture = Picture(Files::Read(file));
+    _picture = Picture(Files::ReadRegular(file, MOST_MEDIA_BYTES));
 }
 
 } // namespace Engine

@@ -116,7 +116,7 @@ REGISTER_TYPE(LifetimePool, Behaviour);
 
 void LifetimePool::Describe(Fields<LifetimePool>& fields) {
     fields.Add("templates", &LifetimePool::templates);
-    fields.Add("initialSpawnCount", &LifetimePool::initialSpawnCount);
+    fields.Add("initialSpawnCount", &LifetimePool::initialSpawnCount, 0, MOST_INITIAL_SPAWN_COUNT);
 }
 
 LifetimePool& LifetimePool::templatesPoolInstance() {

@@ -51,6 +51,9 @@ public:
         int additionalObjects = 5;
     };
 
+    /// The most objects that data may have a pool make ahead for one template.
+    static constexpr int MOST_INITIAL_SPAWN_COUNT = 10'000;
+
     static void Describe(Engine::Fields<LifetimePool>& fields);
 
     /// Makes the template's pool or enlarges it. A count of 0 or less stands for `initialSpawnCount`.

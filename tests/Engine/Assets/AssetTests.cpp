@@ -7,6 +7,7 @@
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using Testing::TestWorld;
 
@@ -132,6 +133,11 @@ TEST(Templates, AClonesInnerReferencesPointIntoTheClone) {
 }
 
 TEST(Assets, ABadOneFailsWithItsFileAndField) {
+    std::string lathe = R"({"class": "Model", "shape": "Lathe", "points": [)";
+    for (int i = 0; i < 257; ++i) {
+        lathe += fmt::format("{}[{}, {}]", i > 0 ? ", " : "", i % 2, i);
+    }
+    lathe += "]}";
     const std::pair<const char*, const char*> cases[] = {
         {R"({"class": "Recipe",)", "Bad.json: parse error at line 1, column 20"},
         {R"({"class": "Recip"})", "Bad.json: class: unknown class \"Recip\""},
@@ -168,6 +174,40 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"components": {"Cook": {"chef": "Good"}}})", "Bad.json: components.Cook.chef: \"Good\" is not a Cook"},
         {R"({"components": {"Cook": {"onReady": {"calls": [{"target": "@:Cook", "operation": "Boil"}]}}}})",
          "Bad.json: components.Cook.onReady.calls[0]: Cook has no operation \"Boil\""},
+        // Numbers that size what is made of them.
+        {R"({"class": "Model", "shape": "Ball", "sides": 1000000000})",
+         "Bad.json: sides: expected a number from 3 to 256"},
+        {R"({"class": "Model", "parts": [{"shape": "Plate", "rings": 65}]})",
+         "Bad.json: parts[0].rings: expected a number from 1 to 64"},
+        {R"({"class": "Model", "parts": [{"count": 1001}]})",
+         "Bad.json: parts[0].count: expected a number from 0 to 1000"},
+        {lathe.c_str(), "Bad.json: points: a part has at most 256 entries there"},
+        {R"({"class": "Model", "shape": "Ball", "sides": 256, "count": 10})",
+         "Bad.json: the model has more than 200000 points"},
+        {R"({"class": "Model", "count": 1000, "parts": [{"count": 1000, "parts": [{"count": 1000}]}]})",
+         "Bad.json: the model places more than 5000 parts"},
+        {R"({"class": "Model", "count": 100, "use": "Leaf"})", "Bad.json: the model places more than 5000 parts"},
+        {R"({"components": {"ParticleSystem": {"bursts": [{"count": 5001}]}}})",
+         "Bad.json: components.ParticleSystem.bursts[0].count: expected a number from 0 to 5000"},
+        {R"({"components": {"ParticleSystem": {"bursts": [{"corners": 65}]}}})",
+         "Bad.json: components.ParticleSystem.bursts[0].corners: expected a number from 3 to 64"},
+        {R"({"components": {"ParticleSystem": {"bursts": [{"count": 5000}, {"count": 5000}, {"count": 5000},
+                                                          {"count": 5000}, {"count": 1}]}}})",
+         "Bad.json: components.ParticleSystem: bursts: a particle system throws at most 20000 particles"},
+        // Names that lead out of the asset folder, by each way that one file names another.
+        {R"({"extends": "../Good"})", R"(Bad.json: extends: "../Good" leads out of the asset folder)"},
+        {R"({"extends": "Food/../../Good"})", R"(Bad.json: extends: "Food/../../Good" leads out of the asset folder)"},
+        {R"({"extends": "/Good"})", R"(Bad.json: extends: "/Good" leads out of the asset folder)"},
+        {R"({"extends": "Food/"})", R"(Bad.json: extends: "Food/" leads out of the asset folder)"},
+        {R"({"extends": ""})", R"(Bad.json: extends: "" leads out of the asset folder)"},
+        {R"({"class": "Recipe", "sides": ["Good", "Food//Soup"]})",
+         R"(Bad.json: sides[1]: "Food//Soup" leads out of the asset folder)"},
+        {R"({"class": "Recipe", "glaze": "$Glazes\u0000x.honey"})",
+         R"(Bad.json: glaze: "Glazes\u0000x" leads out of the asset folder)"},
+        {R"({"class": "Model", "parts": [{"use": "../Leaf"}]})",
+         R"(Bad.json: parts[0].use: "../Leaf" leads out of the asset folder)"},
+        {R"({"components": {"ParticleGraphic": {"sprite": "../Spark.svg"}}})",
+         R"(Bad.json: components.ParticleGraphic.sprite: "../Spark.svg" leads out of the asset folder)"},
     };
     for (const auto& [text, message] : cases) {
         TestWorld world;
@@ -177,6 +217,7 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         world.WriteAsset("Sour.json", R"({"lime": "#1234567"})");
         world.WriteAsset("Glazed.json", R"({"class": "Recipe", "glaze": "$Glazes.honey"})");
         world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
+        world.WriteAsset("Leaf.json", R"({"class": "Model", "shape": "Ball", "count": 100})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -195,6 +236,32 @@ TEST(Assets, ARequiredFieldMayBeGivenByTheDocumentThatOneExtends) {
     EXPECT_EQ(dinner.title, "Dinner");
     EXPECT_EQ(dinner.main.Get(), &Resources::Current().Load<Recipe>("Good"));
     EXPECT_EQ(dinner.courses.size(), 1);
+}
+
+TEST(Assets, AFileFarLargerThanAnyContentIsRefusedUnread) {
+    struct Case {
+        const char *file, *text, *message;
+        std::size_t limit;
+    };
+    const Case cases[] = {
+        {"Palette.json", R"({"class": "Recipe", "glaze": "$Palette.gold"})",
+         "Bad.json: glaze: Palette.json: Cannot read ", MOST_DOCUMENT_BYTES},
+        {"Spark.svg", R"({"class": "Recipe", "sides": ["Spark.svg"]})", "Bad.json: sides[0]: Spark.svg: Cannot read ",
+         MOST_MEDIA_BYTES},
+        {"Hum.wav", R"({"class": "Recipe", "sides": ["Hum.wav"]})", "Bad.json: sides[0]: Hum.wav: Cannot read ",
+         MOST_MEDIA_BYTES},
+    };
+    for (const auto& [file, text, message, limit] : cases) {
+        TestWorld world;
+        world.WriteAsset(file, "");
+        world.WriteAsset("Bad.json", text);
+        // Sparse: it takes no room on the disk, and reading it would take a gigabyte of memory.
+        std::filesystem::resize_file(*Resources::Current().GetFiles().Locate(file), std::uintmax_t(1) << 30);
+        EXPECT_THAT([] { Resources::Current().Load<Object>("Bad"); },
+                    testing::ThrowsMessage<DataException>(
+                        AllOf(HasSubstr(message), HasSubstr(fmt::format("is larger than {} bytes", limit)))))
+            << file;
+    }
 }
 
 TEST(Json, WritesNumbersThatReadBackExactly) {

@@ -305,6 +305,10 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
          "Configs/SceneList.json: MainScene: expected a reference"},
         {"Configs/SceneList.json", ShippedWith("Configs/SceneList.json", "MainScene.ActiveScene", R"("")"),
          "Configs/SceneList.json: MainScene.ActiveScene: expected a text that is not empty"},
+        {"Models/Bonko1.json", R"({"class": "Model", "shape": "Ball", "sides": 1000000000})",
+         "Models/Bonko1.json: sides: expected a number from 3 to 256"},
+        {"Fighters/Bonko1.json", R"({"extends": "Fighters/../../decoy"})",
+         R"(Fighters/Bonko1.json: extends: "Fighters/../../decoy" leads out of the asset folder)"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;

@@ -112,5 +112,16 @@ TEST_F(LifetimePoolTest, APoolInDataFillsItsOwnSceneAndTakesItAlongWhenItGoes) {
     EXPECT_EQ(World::Current().FindScene("Pool"), nullptr);
 }
 
+TEST_F(LifetimePoolTest, APoolInDataMakesNoMoreAheadThanAnyGameNeeds) {
+    world.WriteAsset("Spark.json", R"({"components": {"PooledSpark": {}}})");
+    EXPECT_THAT(
+        [&] {
+            world.Spawn(R"({"components": {"LifetimePool": {"templates": ["Spark"], "initialSpawnCount": 10001}}})");
+        },
+        testing::ThrowsMessage<DataException>(
+            HasSubstr("components.LifetimePool.initialSpawnCount: expected a number from 0 to 10000")));
+    EXPECT_TRUE(Clones().empty());
+}
+
 } // namespace
 } // namespace Mabrion::LifetimeManagement
