@@ -249,8 +249,14 @@ void LocalJsonProgressContainer::KeepAsFound(const std::string& path, const std:
     const fs::path copy = Files::NameForDamaged(path);
     std::error_code error;
     fs::copy_file(path, copy, error);
-    Log::Warning("The save file {} has fields that this version of the game does not know: {}. {}", path,
-                 fmt::join(unknownNames, ", "),
+    // A record that another program filled with names is named by a few of them, so that the warning stays a line.
+    constexpr std::size_t NAMED = 5;
+    const std::string names = unknownNames.size() <= NAMED
+                                  ? fmt::format("{}", fmt::join(unknownNames, ", "))
+                                  : fmt::format("{}, and {} more, {} in all",
+                                                fmt::join(unknownNames.begin(), unknownNames.begin() + NAMED, ", "),
+                                                unknownNames.size() - NAMED, unknownNames.size());
+    Log::Warning("The save file {} has fields that this version of the game does not know: {}. {}", path, names,
                  error ? "No copy could be kept: " + error.message()
                        : "It is kept as " + copy.filename().string() + " before it is written over");
 }
