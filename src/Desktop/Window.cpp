@@ -113,4 +113,20 @@ void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }
 
+bool ShowMessageWindow(const std::string& title, const std::string& message) {
+    // Without SDL's handlers, a request to end the process ends it while the message waits.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    bool hasDisplay = false;
+    {
+        const MutedStandardError muted;
+        hasDisplay = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    // Not even on a driver that was asked for: a message that nobody can see would wait for ever.
+    const std::string_view driver = hasDisplay ? SDL_GetCurrentVideoDriver() : "";
+    const bool isShown = hasDisplay && driver != "offscreen" && driver != "dummy" &&
+                         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    SDL_Quit();
+    return isShown;
+}
+
 } // namespace Desktop

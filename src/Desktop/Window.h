@@ -41,4 +41,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
 };
 
+/// Shows a message in a plain window of its own, for when the game's window has nothing to show, and returns once the
+/// player has closed it. Returns false, having shown nothing, where there is no display to show it on.
+bool ShowMessageWindow(const std::string& title, const std::string& message);
+
 } // namespace Desktop

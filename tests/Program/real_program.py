@@ -163,6 +163,16 @@ class RealProgram:
         send_delete_window(self.environment["DISPLAY"], self.window())
         return self.process.wait(timeout=60)
 
+    def windows_titled(self, title):
+        """The windows shown on the display with that title, whoever opened them. xdotool's search by name misses a
+        title that is written as UTF-8, as that of a plain message window is."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ".*"], env=self.environment,
+                               capture_output=True, text=True)
+        names = {window: subprocess.run(["xdotool", "getwindowname", window], env=self.environment,
+                                        capture_output=True, text=True).stdout.strip()
+                 for window in found.stdout.split()}
+        return [int(window) for window, name in names.items() if name == title]
+
     def focus_window(self):
         """As a window manager does when the player clicks into the window after another."""
         self.xdotool("windowfocus", "--sync", self.window())

@@ -1,10 +1,13 @@
-"""The real program says on its loading screen that it cannot start, and ends with a failure status.
+"""The real program says on its loading screen, or in a plain window where that screen cannot be built, that it cannot
+start, and ends with a failure status.
 usage: start_up_failure_test.py PROGRAM"""
 
 import sys
+import time
 import unittest
+from pathlib import Path
 
-from real_program import RealProgram, virtual_display
+from real_program import RealProgram, send_delete_window, virtual_display
 
 PROGRAM = sys.argv.pop(1)
 
@@ -19,6 +22,40 @@ class StartUpFailure(unittest.TestCase):
             self.assertEqual(len(complaints), 1, complaints)
             self.assertIn("The game cannot start", complaints[0])
             self.assertIn("GamePlayConfig", complaints[0])
+
+    def test_a_loading_screen_that_cannot_be_built_is_told_in_a_plain_window_that_ends_in_failure_when_closed(self):
+        def cut_short(path):
+            path.write_text(path.read_text()[:40])
+
+        def in_a_cycle(path):
+            path.write_text('{"ink": "$Palette.faintInk", "faintInk": "$Palette.ink"}')
+
+        damages = [("Palette.json", cut_short), ("Palette.json", Path.unlink), ("Palette.json", in_a_cycle),
+                   ("ProjectContext.json", Path.unlink)]
+        for file, damage in damages:
+            # A display each, since the message window outlives a program that is killed while it is shown.
+            with (self.subTest(file=file, damage=damage.__name__), virtual_display() as display,
+                  RealProgram(PROGRAM, display) as game):
+                damage(game.assets / file)
+                game.start()
+                game.wait_until(lambda: game.windows_titled("Wumblets"), seconds=60)
+                time.sleep(1)
+                self.assertIsNone(game.process.poll(), "It did not wait for the player")
+                self.assertEqual(len(game.windows_titled("Wumblets")), 1, "The game's own window is gone")
+                complaints = game.complaints()
+                self.assertEqual(len(complaints), 1, complaints)
+                self.assertIn(file.removesuffix(".json"), complaints[0])
+
+                send_delete_window(display, game.windows_titled("Wumblets")[0])
+                self.assertEqual(game.process.wait(timeout=60), 1)
+
+    def test_without_a_display_it_says_so_on_standard_error_alone_and_ends_at_once(self):
+        with virtual_display() as display, RealProgram(PROGRAM, display) as game:
+            (game.assets / "Palette.json").unlink()
+            del game.environment["DISPLAY"]
+            game.start()
+            self.assertEqual(game.process.wait(timeout=60), 1)
+            self.assertEqual(len(game.complaints()), 1, game.log())
 
 
 if __name__ == "__main__":

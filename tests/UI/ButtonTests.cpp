@@ -82,6 +82,35 @@ TEST_F(ButtonTest, TakesNoTapForItsWaitInRealTimeEachTimeItAppears) {
     }
 }
 
+TEST_F(ButtonTest, TakesItsFirstTapEachTimeItAppearsOnlyOnceLeftAloneForItsWaitInRealTime) {
+    auto& offer = Show("Offer", R"({"components": {"RectTransform": {}, "Image": {},
+        "CustomButton": {"ignoresTapsUntilLeftAloneFor": 1}}})");
+    auto& button = offer.RequireComponent<CustomButton>();
+    int clicks = 0;
+    AddListener(button.OnClick, [&] { ++clicks; });
+    world.SetTimeScale(0);
+    for (int appearance = 0; appearance < 2; ++appearance) {
+        offer.SetActive(false);
+        world.Step();
+        offer.SetActive(true);
+        // Each tap within the wait starts it again, however long the taps go on.
+        for (int tap = 0; tap < 4; ++tap) {
+            world.RunFor(0.7f);
+            finger.Tap("Offer");
+        }
+        EXPECT_EQ(clicks, 2 * appearance);
+        EXPECT_TRUE(button.IsAppearing());
+        world.RunFor(1.05f);
+        EXPECT_FALSE(button.IsAppearing());
+        finger.Tap("Offer");
+        EXPECT_EQ(clicks, 2 * appearance + 1);
+        // Once it has taken a tap, the next may come as quickly as the finger likes.
+        world.Step();
+        finger.Tap("Offer");
+        EXPECT_EQ(clicks, 2 * appearance + 2);
+    }
+}
+
 TEST_F(ButtonTest, TriggerInstructionsRunSideBySideAndOnlyWhileEnabled) {
     auto& instruction = Show("Pad", R"({"components": {"RectTransform": {}, "Image": {}, "EventTrigger": {},
         "EventTriggerInstruction": {"instructions": {"keyData": ["PointerDown", "PointerUp"], "valueData": [

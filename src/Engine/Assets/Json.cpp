@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -13,6 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t MAX_DEPTH = 64;
+/// Up to this many members, reading the keys in order is as quick as an index, and costs no memory.
+constexpr std::size_t MAX_UNINDEXED = 8;
 
 /// Builds a value from the parser's events.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
@@ -92,6 +95,10 @@ std::string RealText(double value) {
     return text;
 }
 
+std::size_t HashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
 std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -150,9 +157,63 @@ void Json::Write(std::string& out, Layout layout, int depth) const {
     out += newLine(depth) + (IsArray() ? ']' : '}');
 }
 
+Json::KeyIndex::KeyIndex(const KeyIndex& other)
+    : _slots(other._slots ? std::make_unique<std::vector<std::uint32_t>>(*other._slots) : nullptr) {}
+
+Json::KeyIndex& Json::KeyIndex::operator=(const KeyIndex& other) {
+    if (this != &other) {
+        *this = KeyIndex(other);
+    }
+    return *this;
+}
+
+std::size_t Json::KeyIndex::Find(const std::vector<std::string>& keys, std::string_view key) const {
+    if (!_slots) {
+        return static_cast<std::size_t>(std::ranges::find(keys, key) - keys.begin());
+    }
+    const std::size_t mask = _slots->size() - 1;
+    std::size_t slot = HashOf(key) & mask;
+    while ((*_slots)[slot] != 0) {
+        if (const std::size_t position = (*_slots)[slot] - 1; keys[position] == key) {
+            return position;
+        }
+        slot = (slot + 1) & mask;
+    }
+    return keys.size();
+}
+
+void Json::KeyIndex::Appended(const std::vector<std::string>& keys) {
+    // Kept at most half full, so that a search meets a free slot soon.
+    if (!_slots ? keys.size() > MAX_UNINDEXED : keys.size() * 2 > _slots->size()) {
+        Rebuild(keys);
+    } else if (_slots) {
+        Insert(keys, keys.size() - 1);
+    }
+}
+
+void Json::KeyIndex::Rebuild(const std::vector<std::string>& keys) {
+    if (keys.size() <= MAX_UNINDEXED) {
+        _slots.reset();
+        return;
+    }
+    _slots = std::make_unique<std::vector<std::uint32_t>>(std::bit_ceil(keys.size() * 2));
+    for (std::size_t position = 0; position < keys.size(); ++position) {
+        Insert(keys, position);
+    }
+}
+
+void Json::KeyIndex::Insert(const std::vector<std::string>& keys, std::size_t position) {
+    const std::size_t mask = _slots->size() - 1;
+    std::size_t slot = HashOf(keys[position]) & mask;
+    while ((*_slots)[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    (*_slots)[slot] = static_cast<std::uint32_t>(position + 1);
+}
+
 const Json* Json::Find(std::string_view key) const {
-    const auto found = std::ranges::find(_keys, key);
-    return found == _keys.end() ? nullptr : &_items[found - _keys.begin()];
+    const std::size_t position = _index.Find(_keys, key);
+    return position == _keys.size() ? nullptr : &_items[position];
 }
 
 Json* Json::Find(std::string_view key) {
@@ -174,16 +235,18 @@ Json& Json::Set(std::string_view key, Json value) {
         return *existing = std::move(value);
     }
     _keys.emplace_back(key);
+    _index.Appended(_keys);
     return _items.emplace_back(std::move(value));
 }
 
 bool Json::Remove(std::string_view key) {
-    const auto found = std::ranges::find(_keys, key);
-    if (found == _keys.end()) {
+    const std::size_t position = _index.Find(_keys, key);
+    if (position == _keys.size()) {
         return false;
     }
-    _items.erase(_items.begin() + (found - _keys.begin()));
-    _keys.erase(found);
+    _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(position));
+    _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(position));
+    _index.Rebuild(_keys);
     return true;
 }
 

@@ -2,13 +2,15 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
-/// A JSON value. An object keeps its members in the order they were added.
+/// A JSON value. An object keeps its members in the order they were added, and finds one by its name in about the
+/// same time however many it has.
 class Json {
 public:
     enum class Layout { Compact, Indented };
@@ -65,6 +67,34 @@ public:
 private:
     enum class Kind { Null, Bool, Integer, Real, Text, Array, Object };
 
+    /// Where each key of a large object stands among its keys. A small object has none and is searched in order, so
+    /// that the many small values of a document cost no more memory than their members.
+    class KeyIndex {
+    public:
+        KeyIndex() = default;
+        KeyIndex(const KeyIndex& other);
+        KeyIndex(KeyIndex&&) noexcept = default;
+        KeyIndex& operator=(const KeyIndex& other);
+        KeyIndex& operator=(KeyIndex&&) noexcept = default;
+        ~KeyIndex() = default;
+
+        /// An index only speeds the search: objects with the same members are equal whatever their indexes hold.
+        bool operator==(const KeyIndex&) const { return true; }
+
+        /// The key's position among `keys`, or `keys.size()`.
+        std::size_t Find(const std::vector<std::string>& keys, std::string_view key) const;
+        /// Takes in the key that was appended last.
+        void Appended(const std::vector<std::string>& keys);
+        /// After a key was taken out, which moved those behind it.
+        void Rebuild(const std::vector<std::string>& keys);
+
+    private:
+        void Insert(const std::vector<std::string>& keys, std::size_t position);
+
+        /// Open addressing: a slot holds a position plus one, or zero where it is free.
+        std::unique_ptr<std::vector<std::uint32_t>> _slots;
+    };
+
     void Write(std::string& out, Layout layout, int depth) const;
 
     Kind _kind = Kind::Null;
@@ -73,6 +103,7 @@ private:
     std::string _text;
     std::vector<std::string> _keys;
     std::vector<Json> _items;
+    KeyIndex _index;
 };
 
 } // namespace Engine

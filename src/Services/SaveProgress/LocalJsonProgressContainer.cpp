@@ -301,12 +301,19 @@ std::string LocalJsonProgressContainer::KeepCopy(const fs::path& file, const std
 
 void LocalJsonProgressContainer::KeepAsFound(const fs::path& file, const std::string& text,
                                              const std::vector<std::string>& unknownNames) {
+    // A record that another program filled with names is named by a few of them, so that the warning stays a line.
+    constexpr std::size_t NAMED = 5;
+    const std::string names = unknownNames.size() <= NAMED
+                                  ? fmt::format("{}", fmt::join(unknownNames, ", "))
+                                  : fmt::format("{}, and {} more, {} in all",
+                                                fmt::join(unknownNames.begin(), unknownNames.begin() + NAMED, ", "),
+                                                unknownNames.size() - NAMED, unknownNames.size());
     // What this version does not know is lost when the record is next written, so the file is kept as it came.
     try {
         const std::string copy = KeepCopy(file, text);
         Log::Warning("The save file {} has fields that this version of the game does not know: {}. It is kept as {} "
                      "before it is written over",
-                     FullPath(file), fmt::join(unknownNames, ", "), copy);
+                     FullPath(file), names, copy);
     } catch (const IOException& failure) {
         StopSaving(fmt::format("{} has fields that this version of the game does not know, and no copy of it can be "
                                "kept: {}",

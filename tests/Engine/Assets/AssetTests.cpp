@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace Engine {
 namespace {
 
@@ -282,6 +284,73 @@ TEST(Json, KeepsMemberOrderInBothLayoutsAndRefusesAbsurdDepth) {
     EXPECT_EQ(Json::Parse(compact).ToString(Json::Layout::Indented),
               "{\n  \"z\": [\n    1,\n    {\n      \"b\": null\n    }\n  ],\n  \"a\": \"é\\n\",\n  \"e\": []\n}");
     EXPECT_THROW(Json::Parse(std::string(100000, '[') + std::string(100000, ']')), DataException);
+}
+
+TEST(Json, KeepsMembersInTheirOrderThroughChangesCopiesAndRemovalsAtEverySize) {
+    for (const int size : {3, 8, 9, 40}) {
+        SCOPED_TRACE(fmt::format("{} members", size));
+        const auto key = [](int i) { return fmt::format("k{}", i); };
+        Json object = Json::Object();
+        std::vector<std::string> order;
+        for (int i = 0; i < size; ++i) {
+            object.Set(key(i), i);
+            order.push_back(key(i));
+        }
+        object.Set(key(1), "again");
+        object.Set(key(size - 1), "last");
+        EXPECT_EQ(object.Keys(), order);
+        EXPECT_EQ(object.Find(key(1))->Text(), "again");
+
+        const Json before = object;
+        EXPECT_TRUE(object.Remove(key(0)));
+        EXPECT_FALSE(object.Remove(key(0)));
+        object.Set(key(0), "back");
+        std::ranges::rotate(order, order.begin() + 1);
+        EXPECT_EQ(object.Keys(), order);
+        EXPECT_NE(object, before);
+
+        // An object built in one go with the same members is equal, and every copy finds what its keys name.
+        Json direct = Json::Object();
+        for (const std::string& name : order) {
+            direct.Set(name, *object.Find(name));
+        }
+        EXPECT_EQ(direct, object);
+        Json copy = before;
+        copy = object;
+        const Json moved = std::move(direct);
+        for (const Json* found : {&std::as_const(object), &std::as_const(copy), &moved}) {
+            EXPECT_EQ(found->Keys(), order);
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                EXPECT_EQ(found->Find(order[i]), &found->Items()[i]) << order[i];
+            }
+            EXPECT_EQ(found->Find("k"), nullptr);
+            EXPECT_EQ(found->Find(key(size)), nullptr);
+        }
+        EXPECT_EQ(Json::Parse(object.ToString()), object);
+    }
+}
+
+TEST(Json, ParsesAnObjectInTimeThatGrowsWithItsSizeAlone) {
+    const auto secondsToParse = [](int members) {
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) {
+            text += fmt::format("{}\"member{}\":{}", i > 0 ? "," : "", i, i);
+        }
+        text += "}";
+        // The quickest of a few runs, so that a busy machine sways the figure little.
+        double quickest = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Json::Parse(text).Keys().size(), members);
+            quickest =
+                std::min(quickest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return quickest;
+    };
+    // Ten times the members costs about ten times as much; a search through them all for each would cost a hundred.
+    const double small = secondsToParse(10'000);
+    const double large = secondsToParse(100'000);
+    EXPECT_LT(large / small, 35) << small << " s for 10,000 members, " << large << " s for 100,000";
 }
 
 } // namespace

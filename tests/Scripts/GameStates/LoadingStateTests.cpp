@@ -4,6 +4,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Widgets/Text.h"
+#include "Scripts/Bootstrap/Launch.h"
 #include "Scripts/UI/InfoDialog/SystemMessagePopup.h"
 #include "Scripts/UI/InfoDialog/UnsavedProgressNotice.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
@@ -318,6 +319,8 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
         game.RunFor(10);
 
         EXPECT_EQ(PlayedGame::TextOf("Screen/Failure"), "The game cannot start.\nPlease reinstall it.");
+        EXPECT_EQ(PlayedGame::TextOf("Screen/Failure"), Launch::CANNOT_START_MESSAGE)
+            << "The plain window that stands in for this screen says the same";
         EXPECT_EQ(FindObject("Screen/Label"), nullptr);
         EXPECT_EQ(FindObject("MainWindow"), nullptr);
         EXPECT_TRUE(game.App().HasFailed());

@@ -241,6 +241,29 @@ TEST(MainWindow, QuickTapsOnABuyButtonBuyWhatTheGoldPaysForAndOpenNoAd) {
     EXPECT_NE(FindObject("RewardedAd"), nullptr);
 }
 
+TEST(MainWindow, TapsAtASteadyPaceBuyWhatTheGoldPaysForAndOpenNoAdUntilAPause) {
+    for (const float interval : {0.6f, 0.8f}) {
+        PlayedGame game;
+        game.WriteProgress(2, 17);
+        game.Launch();
+        AwaitRewardedAd(game);
+        game.WaitFor("MainWindow/BuyBonko");
+        const Vec2 button = Testing::CentreOf("MainWindow/BuyBonko");
+        for (int tap = 0; tap < 6; ++tap) {
+            game.Hand.Tap(button);
+            game.RunFor(interval);
+        }
+        EXPECT_EQ(game.SavedArmy().size(), 3) << interval << " s apart";
+        EXPECT_NE(FindObject("MainWindow/RewardBonko"), nullptr) << interval << " s apart";
+        EXPECT_EQ(FindObject("RewardedAd"), nullptr) << interval << " s apart";
+
+        game.RunFor(1.1f - interval);
+        game.Hand.Tap(button);
+        game.Step();
+        EXPECT_NE(FindObject("RewardedAd"), nullptr) << "after " << interval << " s and a pause";
+    }
+}
+
 TEST(MainWindow, TheAdOfferPromisesTheFightersThatTheRewardWouldPlaceNow) {
     PlayedGame game;
     std::vector<ActorInfo> army;

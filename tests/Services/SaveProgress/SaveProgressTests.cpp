@@ -159,6 +159,24 @@ TEST_F(SaveProgressTest, WritesTheExactTextAndReadsItBack) {
     EXPECT_FALSE(saves->TryGet<Camp>("Camp")->heroes.at(0).skin) << "Its config has left the collection";
 }
 
+TEST_F(SaveProgressTest, NamesAFewOfTheManyFieldsThatItDoesNotKnowAndHowManyThereAre) {
+    std::string record = R"({"Level": 4)";
+    for (int i = 0; i < 20'000; ++i) {
+        record += fmt::format(R"(, "Unknown{}": {})", i, i);
+    }
+    world.Data().Write("Saves/Camp.json", record + "}");
+    Launch();
+
+    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4);
+    const std::vector<std::string> warnings = world.Log().Take(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings[0],
+                AllOf(HasSubstr(": Unknown0, Unknown1, Unknown2, Unknown3, Unknown4, and 19995 more, 20000 in "
+                                "all. It is kept as Camp.json.damaged"),
+                      testing::Not(HasSubstr("Unknown5"))));
+    EXPECT_EQ(File("Camp.json.damaged"), record + "}");
+}
+
 TEST_F(SaveProgressTest, GoldKeepsEveryBit) {
     for (const double gold : {0.1 + 0.2, 1234.5, 9007199254740993.0, 1e21, 1.7976931348623157e308, 5e-324}) {
         saves->Set("Camp", std::make_shared<Camp>(Camp{.gold = gold}));

@@ -11,6 +11,7 @@ REGISTER_TYPE(CustomButton, Widget);
 void CustomButton::Describe(Fields<CustomButton>& fields) {
     fields.Add("interactable", &CustomButton::interactable);
     fields.Add("ignoresTapsAfterAppearing", &CustomButton::ignoresTapsAfterAppearing);
+    fields.Add("ignoresTapsUntilLeftAloneFor", &CustomButton::ignoresTapsUntilLeftAloneFor);
     fields.Add("DownAnimation", &CustomButton::DownAnimation);
     fields.Add("UpAnimation", &CustomButton::UpAnimation);
     fields.Add("ClickInstructions", &CustomButton::ClickInstructions);
@@ -24,7 +25,13 @@ void CustomButton::SetInteractable(bool value) {
 }
 
 bool CustomButton::IsAppearing() const {
-    return Time::Now(Clock::Unscaled) - _appearedAt < ignoresTapsAfterAppearing;
+    const double now = Time::Now(Clock::Unscaled);
+    return now - _appearedAt < ignoresTapsAfterAppearing ||
+           (IsWaitingToBeLeftAlone() && now - _leftAloneSince < ignoresTapsUntilLeftAloneFor);
+}
+
+bool CustomButton::IsWaitingToBeLeftAlone() const {
+    return ignoresTapsUntilLeftAloneFor > 0 && !_hasTakenATap;
 }
 
 void CustomButton::OnCreate() {
@@ -34,11 +41,16 @@ void CustomButton::OnCreate() {
 
 void CustomButton::OnEnable() {
     _appearedAt = Time::Now(Clock::Unscaled);
+    _leftAloneSince = _appearedAt;
+    _hasTakenATap = false;
 }
 
 void CustomButton::OnPointerDown(PointerEvent& event) {
     if (!GroupsAreInteractable() || IsAppearing()) {
         _lockedPresses.Add(event.pointer);
+        if (IsWaitingToBeLeftAlone()) {
+            _leftAloneSince = Time::Now(Clock::Unscaled);
+        }
         return;
     }
     _lockedPresses.Remove(event.pointer);
@@ -60,6 +72,7 @@ void CustomButton::OnPointerClick(PointerEvent& event) {
     if (!interactable || pressedWhileLocked || !GroupsAreInteractable() || IsAppearing()) {
         return;
     }
+    _hasTakenATap = true;
     if (!ClickInstructions.empty()) {
         _sequence->Children = ClickInstructions;
         _launcher->Launch(_sequence);
