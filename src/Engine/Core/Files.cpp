@@ -224,13 +224,17 @@ EntryKind Folder::KindOf(std::string_view name) const {
 
 int Folder::OpenFile(std::string_view name, int flags) const {
     const int descriptor = openat(_descriptor, std::string(name).c_str(), flags | GUARDED | O_NOFOLLOW, 0666);
-    if (descriptor < 0 && errno == ELOOP) {
-        throw UnusableFileException("Cannot read {}: it is a link, not a regular file", PathOf(name).string());
-    }
     if (descriptor < 0) {
-        FailOn("open", name, errno);
+        FailToOpen(name, errno);
     }
     return descriptor;
+}
+
+void Folder::FailToOpen(std::string_view name, int error) const {
+    if (error == ELOOP) {
+        throw UnusableFileException("Cannot read {}: it is a link, not a regular file", PathOf(name).string());
+    }
+    FailOn("open", name, error);
 }
 
 std::optional<std::string> Folder::Read(std::string_view name, std::size_t limit) const {
@@ -238,7 +242,10 @@ std::optional<std::string> Folder::Read(std::string_view name, std::size_t limit
     if (descriptor < 0 && errno == ENOENT) {
         return std::nullopt;
     }
-    const Descriptor opened(descriptor < 0 ? OpenFile(name, O_RDONLY) : descriptor);
+    if (descriptor < 0) {
+        FailToOpen(name, errno);
+    }
+    const Descriptor opened(descriptor);
     RequireRegular(opened.Get(), PathOf(name), limit);
     return ReadAll(opened.Get(), PathOf(name), limit);
 }

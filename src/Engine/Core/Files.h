@@ -88,6 +88,8 @@ private:
 
     /// Opens the file of that name without following a link or waiting; fails with the cause.
     int OpenFile(std::string_view name, int flags) const;
+    /// A link is the file's fault; anything else is the disk's.
+    [[noreturn]] void FailToOpen(std::string_view name, int error) const;
     /// Sets aside what stands in the way of a file that is to be made, and says so.
     void ClearTheWay(std::string_view name) const;
     [[noreturn]] void FailOn(std::string_view action, std::string_view name, int error) const;

@@ -201,15 +201,15 @@ void LocalJsonProgressContainer::WriteTogether(const std::vector<Write>& writes)
     }
     // The journal must be on the disk before any record is renamed, or a kill could leave some renamed without it.
     _disk->FlushFolder({});
-    FinishCommit(keys);
+    FinishCommit(keys, true);
 }
 
-void LocalJsonProgressContainer::FinishCommit(const std::vector<std::string>& keys) {
+void LocalJsonProgressContainer::FinishCommit(const std::vector<std::string>& keys, bool justWritten) {
     std::set<fs::path> folders;
     for (const std::string& key : keys) {
         const fs::path file = FileOf(key);
-        // Where there is none, the rename happened before a kill.
-        if (_disk->KindOf(TemporaryOf(file)) == Files::EntryKind::RegularFile) {
+        // Where there is none, the rename happened before a kill or a failure.
+        if (justWritten || _disk->KindOf(TemporaryOf(file)) == Files::EntryKind::RegularFile) {
             _disk->Rename(TemporaryOf(file), file);
             _files.insert(FullPath(file));
             folders.insert(file.parent_path());

@@ -62,8 +62,9 @@ private:
     void RequireSaving() const;
     void WriteOne(const Write& write);
     void WriteTogether(const std::vector<Write>& writes);
-    /// Puts in place what the journal names, then removes it.
-    void FinishCommit(const std::vector<std::string>& keys);
+    /// Puts in place what the journal names, then removes it. Unless the commit has just written every new copy, it
+    /// looks for each first, since some may have been put in place before a kill or a failure.
+    void FinishCommit(const std::vector<std::string>& keys, bool justWritten = false);
     /// The keys that the journal names, or nothing if there is none or it is damaged.
     std::optional<std::vector<std::string>> JournalKeys();
     /// Throws `IOException` only for a failure of the disk.
