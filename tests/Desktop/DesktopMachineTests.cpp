@@ -4,7 +4,10 @@
 #include "Support/Folders.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 using namespace Engine;
@@ -94,6 +97,29 @@ TEST(DesktopMachine, AFileLockKeepsOutEveryOtherHolderUntilItIsDropped) {
     // Before its folder goes.
     for (int poll = 0; poll < 20; ++poll, machine.Poll()) {
         std::this_thread::sleep_for(50ms);
+    }
+}
+
+TEST(DesktopMachine, WhatStandsAtALocksNameIsSetAsideAndTheLockMadeAfresh) {
+    const Testing::TemporaryFolder outside;
+    const Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "Held.lock";
+    const std::pair<const char*, std::function<void()>> plantings[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(outside.Path() / "made", file); }},
+    };
+    Desktop::DesktopMachine machine;
+    for (const auto& [what, plant] : plantings) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        plant();
+        const auto held = machine.TryLockFile(file);
+        EXPECT_NE(held, nullptr) << what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) << what;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "Held.lock.damaged")))
+            << what;
+        EXPECT_FALSE(outside.Contains("made")) << what;
     }
 }
 

@@ -3,7 +3,10 @@ the first. usage: second_copy_test.py PROGRAM"""
 
 import signal
 import sys
+import tempfile
+import time
 import unittest
+from pathlib import Path
 
 from real_program import BUY_BONKO, RealProgram, virtual_display
 
@@ -51,6 +54,23 @@ class SecondCopy(unittest.TestCase):
                 next_one.start_to_main_window()
                 self.assertEqual(next_one.end(), 0)
                 self.assertEqual(next_one.complaints(), [])
+
+    def test_where_no_lock_can_be_had_it_plays_from_memory_and_says_so_once(self):
+        with tempfile.TemporaryDirectory() as folder, virtual_display() as display:
+            # A home in which no folder can be made, as a read-only one.
+            home = Path(folder) / "home"
+            home.write_text("")
+            with RealProgram(PROGRAM, display, home) as game:
+                game.start()
+                game.wait_until(lambda: game.complaints())
+                time.sleep(2)
+                self.assertIsNotNone(game.window())
+                complaints = game.complaints()
+                self.assertEqual(len(complaints), 1, complaints)
+                self.assertIn(f"The data folder {game.data}", complaints[0])
+                self.assertIn("cannot be locked", complaints[0])
+                self.assertEqual(game.end(), 0)
+            self.assertEqual(home.read_text(), "")
 
 
 if __name__ == "__main__":

@@ -322,29 +322,33 @@ TEST(Saves, APurchaseOrAWinThatAKillBreaksOffIsFoundWholeOrNotAtAllByTheNextStar
     for (const auto& [action, prepare, play, before, after] :
          {Case{"a purchase", nothing, buy, {100, 2, 0, 1}, {99, 2, 1, 2}},
           Case{"a win", fightToTheLastBlow, payTheWin, {100, 1, 0, 1}, {150, 2, 0, 1}}}) {
-        for (int allowed = 0;; ++allowed) {
-            PlayedGame game;
-            game.WriteProgress(static_cast<int>(before.level), before.gold);
-            game.Launch();
-            game.RunFor(1);
-            ASSERT_EQ(read(game), before) << action;
-            prepare(game);
-            const auto plan = Testing::InterruptedSaveFiles::Install(game.GetContainer(), {.allowed = allowed});
-            play(game);
-            game.Step();
-            const bool brokeOff = plan->happened;
-            // The kill: nothing more reaches the disk.
-            plan->allowed = plan->done;
-            game.Quit();
-            game.Log().TakeErrors();
-            game.Launch();
-            const Books found = read(game);
-            EXPECT_TRUE(found == before || found == after)
-                << action << " stopped after " << allowed << " operations: " << found.gold << " gold, level "
-                << found.level << ", " << found.bought << " bought, " << found.fighters << " fighters";
-            if (!brokeOff) {
-                EXPECT_EQ(found, after) << action;
-                break;
+        for (const auto kind : {Testing::Interruption::Kind::Stop, Testing::Interruption::Kind::PowerCut}) {
+            for (int allowed = 0;; ++allowed) {
+                PlayedGame game;
+                game.WriteProgress(static_cast<int>(before.level), before.gold);
+                game.Launch();
+                game.RunFor(1);
+                ASSERT_EQ(read(game), before) << action;
+                prepare(game);
+                const auto plan =
+                    Testing::InterruptedSaveFiles::Install(game.GetContainer(), {.allowed = allowed, .kind = kind});
+                play(game);
+                game.Step();
+                const bool brokeOff = plan->happened;
+                // The kill or the cut: nothing more reaches the disk.
+                plan->allowed = plan->done;
+                game.Quit();
+                game.Log().TakeErrors();
+                game.Launch();
+                const Books found = read(game);
+                EXPECT_TRUE(found == before || found == after)
+                    << action << " broken off by " << int(kind) << " after " << allowed << " operations: " << found.gold
+                    << " gold, level " << found.level << ", " << found.bought << " bought, " << found.fighters
+                    << " fighters";
+                if (!brokeOff) {
+                    EXPECT_EQ(found, after) << action;
+                    break;
+                }
             }
         }
     }

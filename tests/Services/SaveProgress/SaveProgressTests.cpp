@@ -221,9 +221,17 @@ TEST_F(SaveProgressTest, SetsAsideUnreadWhatIsNoRegularFileOfARecordsSize) {
     std::filesystem::create_directory(saveFolder / "Folder.json");
     world.Data().Write("Saves/Huge.json",
                        R"({"Name": ")" + std::string(LocalJsonProgressContainer::MAX_RECORD_SIZE, 'x') + R"("})");
+    const std::string frame = R"({"Level": 2, "Name": ""})";
+    std::string exact = frame;
+    exact.insert(frame.size() - 2, LocalJsonProgressContainer::MAX_RECORD_SIZE - frame.size(), 'x');
+    world.Data().Write("Saves/Exact.json", exact);
+    // A hole of a terabyte, which no read may grow with.
+    world.Data().Write("Saves/Sparse.json", "");
+    std::filesystem::resize_file(saveFolder / "Sparse.json", std::uintmax_t(1) << 40);
     Launch();
 
-    for (const std::string key : {"Pipe", "Zeros", "Huge"}) {
+    EXPECT_EQ(saves->TryGet<Camp>("Exact")->level, 2) << "A record of exactly the limit is read";
+    for (const std::string key : {"Pipe", "Zeros", "Huge", "Sparse"}) {
         EXPECT_FALSE(saves->TryGet<Camp>(key)) << key;
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr(key + ".json"), HasSubstr("damaged"))));
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(saveFolder / (key + ".json.damaged"))));
