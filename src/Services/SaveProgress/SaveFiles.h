@@ -62,7 +62,8 @@ public:
 
 private:
     static Engine::Files::Folder Folder(const std::filesystem::path& folder, bool create) {
-        return Engine::Application::Current().GetDataFolder().Open(SAVE_FOLDER_NAME, create).Below(folder, create);
+        Engine::Files::Folder saves = Engine::Application::Current().GetDataFolder().Open(SAVE_FOLDER_NAME, create);
+        return folder.empty() ? std::move(saves) : saves.Below(folder, create);
     }
     static Engine::Files::Folder FolderOf(const std::filesystem::path& file) {
         return Folder(file.parent_path(), false);
