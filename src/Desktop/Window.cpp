@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <csignal>
@@ -123,6 +125,8 @@ bool ShowMessageWindow(const std::string& title, const std::string& message) {
     }
     // Not even on a driver that was asked for: a message that nobody can see would wait for ever.
     const std::string_view driver = hasDisplay ? SDL_GetCurrentVideoDriver() : "";
+    // SDL shows it from a child process, which would leave it on the screen after the game was ended otherwise.
+    pthread_atfork(nullptr, nullptr, [] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     const bool isShown = hasDisplay && driver != "offscreen" && driver != "dummy" &&
                          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
     SDL_Quit();
