@@ -74,8 +74,9 @@ void Application::LockDataFolder() {
         if (_isDataFolderHeldElsewhere) {
             refusal = "another copy of the game holds it";
         }
-    } catch (const IOException& failure) {
-        // Without the lock another copy could be writing the same files, so this one plays from memory.
+    } catch (const Exception& failure) {
+        // The disk's failure, or whatever took the lock file's place as it was made. Without the lock another copy
+        // could be writing the same files, so this one plays from memory.
         refusal = failure.what();
         Log::Error("The data folder {} cannot be locked, so this run's progress is not kept: {}",
                    _settings.dataFolder.string(), refusal);
