@@ -55,8 +55,8 @@ private:
     int _descriptor;
 };
 
-/// Refuses what is no regular file, or one over the limit, before a byte of it is read.
-void RequireRegular(int descriptor, const std::filesystem::path& path, std::size_t limit) {
+/// Refuses what is no regular file, or one over the limit, before a byte of it is read. Gives the size it has now.
+std::size_t RequireRegular(int descriptor, const std::filesystem::path& path, std::size_t limit) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
         Fail("examine", path, errno);
@@ -67,13 +67,12 @@ void RequireRegular(int descriptor, const std::filesystem::path& path, std::size
     if (std::size_t(status.st_size) > limit) {
         throw UnusableFileException("Cannot read {}: it is larger than {} bytes", path.string(), limit);
     }
+    return std::size_t(status.st_size);
 }
 
-/// Reads straight into room for the size that the file has now, and makes more if it has grown since, up to the
-/// limit: no read grows with what the file claims beyond it.
-std::string ReadAll(int descriptor, const std::filesystem::path& path, std::size_t limit) {
-    struct stat status {};
-    const std::size_t expected = fstat(descriptor, &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
+/// Reads straight into room for the size that the file has, and makes more if it has grown since, up to the limit:
+/// no read grows with what the file claims beyond it.
+std::string ReadAll(int descriptor, const std::filesystem::path& path, std::size_t limit, std::size_t expected) {
     std::string content(std::min(expected, limit) + 1, '\0');
     std::size_t length = 0;
     while (true) {
@@ -120,7 +119,11 @@ std::string Read(const std::filesystem::path& file) {
     if (opened.Get() < 0) {
         Fail("open", file, errno);
     }
-    return ReadAll(opened.Get(), file, UNLIMITED);
+    // Only a hint: a file of the kernel's says it is empty, and is not.
+    struct stat status {};
+    const std::size_t expected =
+        fstat(opened.Get(), &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
+    return ReadAll(opened.Get(), file, UNLIMITED, expected);
 }
 
 std::string ReadRegular(const std::filesystem::path& file, std::size_t limit) {
@@ -128,8 +131,7 @@ std::string ReadRegular(const std::filesystem::path& file, std::size_t limit) {
     if (opened.Get() < 0) {
         Fail("open", file, errno);
     }
-    RequireRegular(opened.Get(), file, limit);
-    return ReadAll(opened.Get(), file, limit);
+    return ReadAll(opened.Get(), file, limit, RequireRegular(opened.Get(), file, limit));
 }
 
 Folder Folder::Open(const std::filesystem::path& path, bool create) {
@@ -246,8 +248,7 @@ std::optional<std::string> Folder::Read(std::string_view name, std::size_t limit
         FailToOpen(name, errno);
     }
     const Descriptor opened(descriptor);
-    RequireRegular(opened.Get(), PathOf(name), limit);
-    return ReadAll(opened.Get(), PathOf(name), limit);
+    return ReadAll(opened.Get(), PathOf(name), limit, RequireRegular(opened.Get(), PathOf(name), limit));
 }
 
 void Folder::WriteNew(std::string_view name, std::string_view content) const {
