@@ -465,22 +465,19 @@ TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALat
         const bool startFailed = std::ranges::any_of(world.Log().TakeErrors(), [](const std::string& error) {
             return error.find("Nothing is saved in this run") != std::string::npos;
         });
-        for (const std::string& key : keys) {
-            saves->Get<Camp>(key)->level = 3;
-            saves->Save(key);
-        }
+        // A change of one record, made on what that run could read.
+        saves->Get<Camp>("A")->level = 3;
+        saves->Save("A");
         EndFrame();
         world.Log().TakeErrors();
         if (startFailed) {
             EXPECT_NE(StoredLevel("A"), 3) << "Nothing of that run is written beside the journal's records";
-            EXPECT_NE(StoredLevel("B"), 3) << allowed;
         }
 
         Launch();
         EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << allowed;
-        const int a = saves->TryGet<Camp>("A")->level;
-        EXPECT_EQ(saves->TryGet<Camp>("B")->level, a) << allowed;
-        EXPECT_THAT(a, testing::AnyOf(2, 3)) << allowed;
+        EXPECT_THAT(saves->TryGet<Camp>("A")->level, testing::AnyOf(2, 3)) << allowed;
+        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2) << "The journal's record, whatever that run did: " << allowed;
         EXPECT_FALSE(HasFile("Commit.journal")) << allowed;
         if (!plan->happened) {
             EXPECT_GE(allowed, 8) << "A start that finishes a commit of two records makes this many calls";
