@@ -143,6 +143,24 @@ TEST(Picture, IsRasterisedAtTheSizeAskedForWithPremultipliedColours) {
     EXPECT_THROW(Picture("not a picture"), DataException);
 }
 
+TEST(Picture, RefusesOneWhoseStatedSizeWouldTakeMoreMemoryThanAnyPictureOfTheGame) {
+    const auto png = [](std::uint32_t width, std::uint32_t height) {
+        std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const std::uint32_t side : {width, height}) {
+            for (int shift = 24; shift >= 0; shift -= 8) {
+                header += static_cast<char>((side >> shift) & 0xff);
+            }
+        }
+        return header + std::string(13, '\0');
+    };
+    EXPECT_EQ(Picture(png(512, 300)).Size(), Vec2(512, 300));
+    const std::string refused[] = {png(100'000, 100'000), png(1, 5000), R"(<svg width="1" height="1000000000"/>)",
+                                   R"(<svg width="nan" height="10"/>)", R"(<svg viewBox="0 0 1e30 1"/>)"};
+    for (const std::string& content : refused) {
+        EXPECT_THROW(Picture{content}, DataException) << content;
+    }
+}
+
 TEST(Quads, ShiftedPictureWrapsAround) {
     Quads quads;
     AddShifted(quads, {{{0, 0}, {100, 100}}, {{0, 0}, {1, 1}}}, {-0.75f, 0});

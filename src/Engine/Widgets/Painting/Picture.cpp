@@ -98,6 +98,11 @@ Insets SvgBorder(const std::string& svg) {
     }
 }
 
+/// Far beyond any picture of the game's. Decoding a larger one would take more memory than a phone has.
+constexpr float MOST_PIXELS_A_SIDE = 4096;
+/// An SVG is drawn at the width of its place, and as high as its stated proportions make it, so they are bounded too.
+constexpr float MOST_STRETCH = 64;
+
 /// From the header, so that a picture is not decoded until it is shown. Zero if the file ends before that.
 Vec2 PngSize(SDL_RWops& png) {
     constexpr int SIZE_OFFSET = 16;
@@ -120,8 +125,16 @@ Picture::Picture(std::string content) : _content(std::move(content)) {
         _size = PngSize(*stream);
         _mostColumns = _size.x;
     }
-    if (_size.x <= 0 || _size.y <= 0) {
+    if (!(_size.x > 0 && _size.y > 0)) {
         throw DataException("Neither a PNG picture nor an SVG that states its size");
+    }
+    if (!_scalable && std::max(_size.x, _size.y) > MOST_PIXELS_A_SIDE) {
+        throw DataException("A picture of {} x {} pixels is larger than {} a side", _size.x, _size.y,
+                            MOST_PIXELS_A_SIDE);
+    }
+    if (_scalable && !(std::max(_size.x / _size.y, _size.y / _size.x) <= MOST_STRETCH)) {
+        throw DataException("An SVG of {} x {} is more than {} times as long as it is wide", _size.x, _size.y,
+                            MOST_STRETCH);
     }
 }
 
