@@ -40,6 +40,8 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    /// A size of nothing, or below it, has no glyphs to draw and leaves every measure of the text undefined.
+    void CheckSizes();
     void UpdateLayout() override;
     void AddGlyphs(Painter& painter, Quads& quads, float outline, Color shade);
 

@@ -173,6 +173,13 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"children": {"A": {"components": {"Kook": {}}}}})", "Bad.json: children.A.components.Kook: unknown class"},
         {R"({"postion": [0, 0, 0]})", "Bad.json: postion: a scene object has no such field"},
         {R"({"components": {"Cook": {"chef": "@Nobody"}}})", "Bad.json: components.Cook.chef: there is no Cook at"},
+        // Sizes of text that leave its measures undefined.
+        {R"({"components": {"Text": {"fontSize": 0}}})",
+         "Bad.json: components.Text: fontSize: expected a number from 1 to 1000"},
+        {R"({"components": {"Text": {"fontSize": 40, "minFontSize": 50}}})",
+         "Bad.json: components.Text: minFontSize: expected a number from 1 to the fontSize, 40"},
+        {R"({"components": {"Text": {"outlineWidth": -1}}})",
+         "Bad.json: components.Text: outlineWidth: expected a number from 0 to the fontSize, 48"},
         {R"({"components": {"Cook": {"chef": "Good"}}})", "Bad.json: components.Cook.chef: \"Good\" is not a Cook"},
         {R"({"components": {"Cook": {"onReady": {"calls": [{"target": "@:Cook", "operation": "Boil"}]}}}})",
          "Bad.json: components.Cook.onReady.calls[0]: Cook has no operation \"Boil\""},
