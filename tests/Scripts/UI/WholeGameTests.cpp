@@ -223,13 +223,18 @@ void AwaitRewardedAd(PlayedGame& game) {
     game.Resolve<CurrencyManager>().TryAndChangeGold(0);
 }
 
-TEST(MainWindow, QuickTapsOnABuyButtonBuyWhatTheGoldPaysForAndOpenNoAd) {
-    PlayedGame game;
-    game.WriteProgress(2, 200);
+/// Starts level 2 with the gold, and gives where the Bonko button is once an ad could take its place.
+Vec2 ReadyToBuyBonkos(PlayedGame& game, double gold) {
+    game.WriteProgress(2, gold);
     game.Launch();
     AwaitRewardedAd(game);
     game.WaitFor("MainWindow/BuyBonko");
-    const Vec2 button = Testing::CentreOf("MainWindow/BuyBonko");
+    return Testing::CentreOf("MainWindow/BuyBonko");
+}
+
+TEST(MainWindow, QuickTapsOnABuyButtonBuyWhatTheGoldPaysForAndOpenNoAd) {
+    PlayedGame game;
+    const Vec2 button = ReadyToBuyBonkos(game, 200);
     for (int tap = 0; tap < 5; ++tap) {
         game.Hand.Tap(button);
         game.Step(6);
@@ -244,11 +249,7 @@ TEST(MainWindow, QuickTapsOnABuyButtonBuyWhatTheGoldPaysForAndOpenNoAd) {
 TEST(MainWindow, TapsAtASteadyPaceBuyWhatTheGoldPaysForAndOpenNoAdUntilAPause) {
     for (const float interval : {0.6f, 0.8f}) {
         PlayedGame game;
-        game.WriteProgress(2, 17);
-        game.Launch();
-        AwaitRewardedAd(game);
-        game.WaitFor("MainWindow/BuyBonko");
-        const Vec2 button = Testing::CentreOf("MainWindow/BuyBonko");
+        const Vec2 button = ReadyToBuyBonkos(game, 17);
         for (int tap = 0; tap < 6; ++tap) {
             game.Hand.Tap(button);
             game.RunFor(interval);
