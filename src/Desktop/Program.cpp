@@ -5,6 +5,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Build.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Host/IDisk.h"
 #include "Engine/Rendering/Frame.h"
 #include "Engine/Rendering/Screen.h"
 
@@ -67,7 +68,8 @@ void ShareOneHeap() {
 }
 
 Program::Program(const std::string& companyName, const std::string& productName)
-    : _window(productName), _application(SettingsFor(companyName, productName), {_machine, _http, _sound}) {
+    : _window(productName),
+      _application(SettingsFor(companyName, productName), {_machine, _http, _sound, Engine::IDisk::System()}) {
     if (IS_DEBUG_BUILD) {
         _console.emplace();
     }

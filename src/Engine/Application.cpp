@@ -81,7 +81,7 @@ void Application::LockDataFolder() {
         Log::Error("The data folder {} cannot be locked, so this run's progress is not kept: {}",
                    _settings.dataFolder.string(), refusal);
     }
-    _dataFolder = DataFolder(_settings.dataFolder, refusal);
+    _dataFolder = DataFolder(_host.disk, _settings.dataFolder, refusal);
 }
 
 Application& Application::Current() {

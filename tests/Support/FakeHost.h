@@ -4,6 +4,7 @@
 #include "Engine/Host/IHttpClient.h"
 #include "Engine/Host/IMachine.h"
 #include "Engine/Host/ISoundDevice.h"
+#include "Support/FaultyDisk.h"
 
 #include <optional>
 #include <set>
@@ -106,8 +107,9 @@ struct FakeHost {
     FakeMachine machine;
     FakeHttpClient http;
     FakeSoundDevice sound;
+    FaultyDisk disk;
 
-    Engine::Host AsHost() { return {machine, http, sound}; }
+    Engine::Host AsHost() { return {machine, http, sound, disk}; }
 
     /// Lets real time pass: the wall clock moves, sounds play on and requests near their time-out.
     void Advance(float seconds);

@@ -14,6 +14,8 @@ TestWorld::~TestWorld() = default;
 
 void TestWorld::Restart(const std::string& contextTemplate, const std::string& firstScene) {
     Quit();
+    // A run that a fault broke off is over, and the next one starts on a disk that works.
+    _host.disk.Mend();
     const Engine::ApplicationSettings settings{
         .companyName = "Ostrel",
         .productName = "Wumblets",

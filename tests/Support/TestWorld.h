@@ -25,7 +25,7 @@ public:
 
     /// Ends the application as the player would.
     void Quit() { _application.reset(); }
-    /// Ends the application, if it runs, and launches another on the same data folder.
+    /// Ends the application, if it runs, and launches another on the same data folder, on a disk without faults.
     void Restart(const std::string& contextTemplate = "", const std::string& firstScene = "");
 
     /// `file` includes the ending.

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,66 @@
 #include <limits>
 #include <utility>
 
-namespace Engine::Files {
+namespace Engine {
+
+namespace {
+
+/// The system's own calls, with nothing in between.
+class SystemDisk final : public IDisk {
+public:
+    int Open(const char* path, int flags) override { return open(path, flags); }
+    int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+        return openat(folder, name, flags, mode);
+    }
+    int MakeFolderAt(int folder, const char* name) override { return mkdirat(folder, name, 0777); }
+    ssize_t Read(int file, void* buffer, std::size_t size) override { return read(file, buffer, size); }
+    ssize_t ReadAt(int file, void* buffer, std::size_t size, off_t offset) override {
+        return pread(file, buffer, size, offset);
+    }
+    ssize_t Write(int file, const void* data, std::size_t size) override { return write(file, data, size); }
+    int Sync(int descriptor) override { return fsync(descriptor); }
+    int Status(int descriptor, struct stat& status) override { return fstat(descriptor, &status); }
+    int StatusAt(int folder, const char* name, struct stat& status) override {
+        return fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW);
+    }
+    int RenameAt(int folder, const char* from, const char* to) override { return renameat(folder, from, folder, to); }
+    int RemoveAt(int folder, const char* name, int flags) override { return unlinkat(folder, name, flags); }
+    int Duplicate(int descriptor) override { return fcntl(descriptor, F_DUPFD_CLOEXEC, 0); }
+    int Close(int descriptor) override { return close(descriptor); }
+    int List(int folder, std::vector<std::string>& names) override {
+        const int listed = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+        DIR* entries = listed < 0 ? nullptr : fdopendir(listed);
+        if (!entries) {
+            const int error = errno;
+            if (listed >= 0) {
+                close(listed);
+            }
+            errno = error;
+            return -1;
+        }
+        // The copy shares its position with the folder's descriptor, which an earlier listing may have moved.
+        rewinddir(entries);
+        errno = 0;
+        while (const dirent* entry = readdir(entries)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                names.emplace_back(entry->d_name);
+            }
+        }
+        const int error = errno;
+        closedir(entries);
+        errno = error;
+        return error == 0 ? 0 : -1;
+    }
+};
+
+} // namespace
+
+IDisk& IDisk::System() {
+    static SystemDisk disk;
+    return disk;
+}
+
+namespace Files {
 namespace {
 
 constexpr std::size_t UNLIMITED = std::numeric_limits<std::size_t>::max() / 2;
@@ -25,10 +85,28 @@ std::string Cause(int error) {
     switch (error) {
     case EROFS: return "the folder is read-only";
     case ENOSPC:
-    case EDQUOT: return "the disk is full";
+    case EDQUOT:
+    case EFBIG: return "the disk is full";
     case ENOTDIR:
     case EEXIST: return "a part of the path is a file, not a folder";
+    case ELOOP: return "it is a link";
+    case ENXIO: return "it is a socket or a device, not a regular file";
     default: return std::strerror(error);
+    }
+}
+
+/// What the entry at a name gives whatever the disk does, so that trying again would meet it again: a socket or a
+/// device, a link, a name too long or below a file, a file that may not be opened. Anything else may pass.
+bool IsTheEntrysFault(int error) {
+    switch (error) {
+    case ENXIO:
+    case ENODEV:
+    case ELOOP:
+    case ENAMETOOLONG:
+    case ENOTDIR:
+    case EACCES:
+    case EPERM: return true;
+    default: return false;
     }
 }
 
@@ -39,10 +117,10 @@ std::string Cause(int error) {
 /// Closes a descriptor when it goes out of scope.
 class Descriptor {
 public:
-    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(IDisk& disk, int descriptor) : _disk(disk), _descriptor(descriptor) {}
     ~Descriptor() {
         if (_descriptor >= 0) {
-            close(_descriptor);
+            _disk.Close(_descriptor);
         }
     }
     Descriptor(const Descriptor&) = delete;
@@ -52,13 +130,14 @@ public:
     int Release() { return std::exchange(_descriptor, -1); }
 
 private:
+    IDisk& _disk;
     int _descriptor;
 };
 
 /// Refuses what is no regular file, or one over the limit, before a byte of it is read. Gives the size it has now.
-std::size_t RequireRegular(int descriptor, const std::filesystem::path& path, std::size_t limit) {
+std::size_t RequireRegular(IDisk& disk, int descriptor, const std::filesystem::path& path, std::size_t limit) {
     struct stat status {};
-    if (fstat(descriptor, &status) != 0) {
+    if (disk.Status(descriptor, status) != 0) {
         Fail("examine", path, errno);
     }
     if (!S_ISREG(status.st_mode)) {
@@ -72,7 +151,8 @@ std::size_t RequireRegular(int descriptor, const std::filesystem::path& path, st
 
 /// Reads straight into room for the size that the file has, and makes more if it has grown since, up to the limit:
 /// no read grows with what the file claims beyond it.
-std::string ReadAll(int descriptor, const std::filesystem::path& path, std::size_t limit, std::size_t expected) {
+std::string ReadAll(IDisk& disk, int descriptor, const std::filesystem::path& path, std::size_t limit,
+                    std::size_t expected) {
     std::string content(std::min(expected, limit) + 1, '\0');
     std::size_t length = 0;
     while (true) {
@@ -82,7 +162,7 @@ std::string ReadAll(int descriptor, const std::filesystem::path& path, std::size
             }
             content.resize(std::min(content.size() * 2, limit + 1));
         }
-        const ssize_t count = read(descriptor, content.data() + length, content.size() - length);
+        const ssize_t count = disk.Read(descriptor, content.data() + length, content.size() - length);
         if (count > 0) {
             length += std::size_t(count);
         } else if (count == 0) {
@@ -95,65 +175,101 @@ std::string ReadAll(int descriptor, const std::filesystem::path& path, std::size
     return content;
 }
 
-void WriteAll(int descriptor, const std::filesystem::path& path, std::string_view content) {
+void WriteAll(IDisk& disk, int descriptor, const std::filesystem::path& path, std::string_view content) {
     while (!content.empty()) {
-        if (const ssize_t count = write(descriptor, content.data(), content.size()); count >= 0) {
+        if (const ssize_t count = disk.Write(descriptor, content.data(), content.size()); count >= 0) {
             content.remove_prefix(std::size_t(count));
         } else if (errno != EINTR) {
             Fail("write", path, errno);
         }
     }
-    if (fsync(descriptor) != 0) {
+    if (disk.Sync(descriptor) != 0) {
         Fail("flush", path, errno);
     }
 }
 
-int OpenFolder(const std::filesystem::path& path) {
-    return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
+/// A pipe in a folder's place is refused, not waited on.
+constexpr int FOLDER = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
 
 } // namespace
 
 std::string Read(const std::filesystem::path& file) {
-    const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    IDisk& disk = IDisk::System();
+    const Descriptor opened(disk, disk.Open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (opened.Get() < 0) {
         Fail("open", file, errno);
     }
     // Only a hint: a file of the kernel's says it is empty, and is not.
     struct stat status {};
     const std::size_t expected =
-        fstat(opened.Get(), &status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
-    return ReadAll(opened.Get(), file, UNLIMITED, expected);
+        disk.Status(opened.Get(), status) == 0 ? std::size_t(std::max<off_t>(status.st_size, 0)) : 0;
+    return ReadAll(disk, opened.Get(), file, UNLIMITED, expected);
 }
 
 std::string ReadRegular(const std::filesystem::path& file, std::size_t limit) {
-    const Descriptor opened(open(file.c_str(), O_RDONLY | GUARDED));
+    IDisk& disk = IDisk::System();
+    const Descriptor opened(disk, disk.Open(file.c_str(), O_RDONLY | GUARDED));
     if (opened.Get() < 0) {
         Fail("open", file, errno);
     }
-    return ReadAll(opened.Get(), file, limit, RequireRegular(opened.Get(), file, limit));
+    return ReadAll(disk, opened.Get(), file, limit, RequireRegular(disk, opened.Get(), file, limit));
 }
 
-Folder Folder::Open(const std::filesystem::path& path, bool create) {
-    int descriptor = OpenFolder(path);
-    if (descriptor < 0 && errno == ENOENT && create) {
-        std::error_code error;
-        if (!std::filesystem::create_directories(path, error) && error) {
-            Files::Fail("make the folder", path, error.value());
-        }
-        descriptor = OpenFolder(path);
+Folder Folder::Open(IDisk& disk, const std::filesystem::path& path, bool create) {
+    int descriptor = disk.Open(path.c_str(), FOLDER);
+    if (descriptor < 0 && errno == ENOENT && create && path.has_relative_path() && path.has_parent_path() &&
+        path.parent_path() != path) {
+        const Folder parent = Open(disk, path.parent_path(), true);
+        return parent.OpenBelow(path.filename().string(), FOLDER, true);
     }
     if (descriptor < 0) {
         Files::Fail("open the folder", path, errno);
     }
-    return {path, descriptor};
+    return {disk, path, descriptor};
+}
+
+Folder Folder::OpenBelow(const std::string& name, int flags, bool create) const {
+    int descriptor = _disk->OpenAt(_descriptor, name.c_str(), flags, 0);
+    if (descriptor < 0 && errno == ENOENT && create) {
+        MakeFolder(name);
+        descriptor = _disk->OpenAt(_descriptor, name.c_str(), flags, 0);
+    }
+    if (descriptor < 0) {
+        const int error = errno;
+        const std::filesystem::path path = _path / name;
+        if (error == ENOENT) {
+            throw MissingFolderException("Cannot open the folder {}: it is not there", path.string());
+        }
+        if (error == ELOOP || error == ENOTDIR) {
+            throw UnusableFileException("Cannot open the folder {}: it is {}", path.string(),
+                                        error == ELOOP ? "a link" : "no folder");
+        }
+        if (IsTheEntrysFault(error)) {
+            throw UnusableFileException("Cannot open the folder {}: {}", path.string(), Cause(error));
+        }
+        Files::Fail("open the folder", path, error);
+    }
+    return {*_disk, _path / name, descriptor};
+}
+
+void Folder::MakeFolder(const std::string& name) const {
+    if (_disk->MakeFolderAt(_descriptor, name.c_str()) != 0) {
+        if (errno == EEXIST) {
+            // Made meanwhile, or a link that leads nowhere, which the open that follows finds.
+            return;
+        }
+        Files::Fail("make the folder", _path / name, errno);
+    }
+    // Else a power cut could take the folder, and all that was written into it, away.
+    Flush();
 }
 
 Folder Folder::Below(const std::filesystem::path& relative, bool create) const {
-    Folder current(_path, dup(_descriptor));
-    if (current._descriptor < 0) {
+    const int copy = _disk->Duplicate(_descriptor);
+    if (copy < 0) {
         Files::Fail("open the folder", _path, errno);
     }
+    Folder current(*_disk, _path, copy);
     for (const std::filesystem::path& part : relative.relative_path()) {
         if (part == "." || part.empty()) {
             continue;
@@ -162,39 +278,42 @@ Folder Folder::Below(const std::filesystem::path& relative, bool create) const {
             throw IOException("Cannot open the folder {}: it leads out of {}", (_path / relative).string(),
                               _path.string());
         }
-        const auto openPart = [&] {
-            return openat(current._descriptor, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        };
-        int descriptor = openPart();
-        if (descriptor < 0 && errno == ENOENT && create &&
-            (mkdirat(current._descriptor, part.c_str(), 0777) == 0 || errno == EEXIST)) {
-            descriptor = openPart();
-        }
-        if (descriptor < 0) {
-            const int error = errno;
-            const std::filesystem::path path = current._path / part;
-            if (error == ENOENT) {
-                throw MissingFolderException("Cannot open the folder {}: it is not there", path.string());
+        const std::string name = part.string();
+        if (create) {
+            if (const EntryKind kind = current.KindOf(name); kind != EntryKind::Missing && kind != EntryKind::Folder) {
+                current.ClearTheWay(name);
             }
-            if (error == ELOOP || error == ENOTDIR) {
-                throw IOException("Cannot open the folder {}: it is {}", path.string(),
-                                  error == ELOOP ? "a link" : "no folder");
-            }
-            Files::Fail("open the folder", path, error);
         }
-        current = Folder(current._path / part, descriptor);
+        current = current.OpenBelow(name, FOLDER | O_NOFOLLOW, create);
     }
     return current;
 }
 
+Folder Folder::Child(std::string_view name, bool create) const {
+    const std::string child(name);
+    if (!create) {
+        return OpenBelow(child, FOLDER, false);
+    }
+    try {
+        return OpenBelow(child, FOLDER, true);
+    } catch (const UnusableFileException&) {
+        // A file, a pipe, or a link to one of them.
+    } catch (const MissingFolderException&) {
+        // A link that leads nowhere: making the folder met the link, and the open found nothing behind it.
+    }
+    ClearTheWay(child);
+    return OpenBelow(child, FOLDER, true);
+}
+
 Folder::Folder(Folder&& other) noexcept
-    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+    : _disk(other._disk), _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
 
 Folder& Folder::operator=(Folder&& other) noexcept {
     if (this != &other) {
         if (_descriptor >= 0) {
-            close(_descriptor);
+            _disk->Close(_descriptor);
         }
+        _disk = other._disk;
         _path = std::move(other._path);
         _descriptor = std::exchange(other._descriptor, -1);
     }
@@ -203,7 +322,7 @@ Folder& Folder::operator=(Folder&& other) noexcept {
 
 Folder::~Folder() {
     if (_descriptor >= 0) {
-        close(_descriptor);
+        _disk->Close(_descriptor);
     }
 }
 
@@ -213,19 +332,31 @@ void Folder::FailOn(std::string_view action, std::string_view name, int error) c
 
 EntryKind Folder::KindOf(std::string_view name) const {
     struct stat status {};
-    if (fstatat(_descriptor, std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT) {
+    if (_disk->StatusAt(_descriptor, std::string(name).c_str(), status) != 0) {
+        const int error = errno;
+        if (error == ENOENT) {
             return EntryKind::Missing;
         }
-        FailOn("examine", name, errno);
+        if (IsTheEntrysFault(error)) {
+            throw UnusableFileException("Cannot examine {}: {}", PathOf(name).string(), Cause(error));
+        }
+        FailOn("examine", name, error);
     }
     return S_ISREG(status.st_mode)   ? EntryKind::RegularFile
            : S_ISDIR(status.st_mode) ? EntryKind::Folder
                                      : EntryKind::Other;
 }
 
+std::vector<std::string> Folder::Names() const {
+    std::vector<std::string> names;
+    if (_disk->List(_descriptor, names) != 0) {
+        Files::Fail("list the folder", _path, errno);
+    }
+    return names;
+}
+
 int Folder::OpenFile(std::string_view name, int flags) const {
-    const int descriptor = openat(_descriptor, std::string(name).c_str(), flags | GUARDED | O_NOFOLLOW, 0666);
+    const int descriptor = _disk->OpenAt(_descriptor, std::string(name).c_str(), flags | GUARDED | O_NOFOLLOW, 0666);
     if (descriptor < 0) {
         FailToOpen(name, errno);
     }
@@ -233,56 +364,58 @@ int Folder::OpenFile(std::string_view name, int flags) const {
 }
 
 void Folder::FailToOpen(std::string_view name, int error) const {
-    if (error == ELOOP) {
-        throw UnusableFileException("Cannot read {}: it is a link, not a regular file", PathOf(name).string());
+    if (IsTheEntrysFault(error)) {
+        throw UnusableFileException("Cannot open {}: {}", PathOf(name).string(),
+                                    error == ELOOP ? "it is a link, not a regular file" : Cause(error));
     }
     FailOn("open", name, error);
 }
 
 std::optional<std::string> Folder::Read(std::string_view name, std::size_t limit) const {
-    const int descriptor = openat(_descriptor, std::string(name).c_str(), O_RDONLY | GUARDED | O_NOFOLLOW);
+    const int descriptor = _disk->OpenAt(_descriptor, std::string(name).c_str(), O_RDONLY | GUARDED | O_NOFOLLOW, 0);
     if (descriptor < 0 && errno == ENOENT) {
         return std::nullopt;
     }
     if (descriptor < 0) {
         FailToOpen(name, errno);
     }
-    const Descriptor opened(descriptor);
-    return ReadAll(opened.Get(), PathOf(name), limit, RequireRegular(opened.Get(), PathOf(name), limit));
+    const Descriptor opened(*_disk, descriptor);
+    return ReadAll(*_disk, opened.Get(), PathOf(name), limit,
+                   RequireRegular(*_disk, opened.Get(), PathOf(name), limit));
 }
 
 void Folder::WriteNew(std::string_view name, std::string_view content) const {
     const std::string file(name);
-    if (unlinkat(_descriptor, file.c_str(), 0) != 0 && errno != ENOENT) {
+    if (_disk->RemoveAt(_descriptor, file.c_str(), 0) != 0 && errno != ENOENT) {
         if (errno != EISDIR) {
             FailOn("remove", name, errno);
         }
         ClearTheWay(name);
     }
-    const Descriptor created(OpenFile(name, O_WRONLY | O_CREAT | O_EXCL));
-    WriteAll(created.Get(), PathOf(name), content);
+    const Descriptor created(*_disk, OpenFile(name, O_WRONLY | O_CREAT | O_EXCL));
+    WriteAll(*_disk, created.Get(), PathOf(name), content);
 }
 
 void Folder::Append(std::string_view name, std::string_view content) const {
     if (const EntryKind kind = KindOf(name); kind != EntryKind::Missing && kind != EntryKind::RegularFile) {
         ClearTheWay(name);
     }
-    const Descriptor opened(OpenFile(name, O_WRONLY | O_APPEND | O_CREAT));
-    RequireRegular(opened.Get(), PathOf(name), UNLIMITED);
-    WriteAll(opened.Get(), PathOf(name), content);
+    const Descriptor opened(*_disk, OpenFile(name, O_WRONLY | O_APPEND | O_CREAT));
+    RequireRegular(*_disk, opened.Get(), PathOf(name), UNLIMITED);
+    WriteAll(*_disk, opened.Get(), PathOf(name), content);
 }
 
 void Folder::Rename(std::string_view from, std::string_view to) const {
     const std::string source(from);
     const std::string target(to);
-    if (renameat(_descriptor, source.c_str(), _descriptor, target.c_str()) == 0) {
+    if (_disk->RenameAt(_descriptor, source.c_str(), target.c_str()) == 0) {
         return;
     }
     if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) {
         FailOn("replace", to, errno);
     }
     ClearTheWay(to);
-    if (renameat(_descriptor, source.c_str(), _descriptor, target.c_str()) != 0) {
+    if (_disk->RenameAt(_descriptor, source.c_str(), target.c_str()) != 0) {
         FailOn("replace", to, errno);
     }
 }
@@ -293,15 +426,33 @@ void Folder::Replace(std::string_view name, std::string_view content) const {
         WriteNew(temporary, content);
         Rename(temporary, name);
     } catch (...) {
-        unlinkat(_descriptor, temporary.c_str(), 0);
+        _disk->RemoveAt(_descriptor, temporary.c_str(), 0);
         throw;
     }
     Flush();
 }
 
 void Folder::Remove(std::string_view name) const {
-    if (unlinkat(_descriptor, std::string(name).c_str(), 0) != 0 && errno != ENOENT) {
+    if (_disk->RemoveAt(_descriptor, std::string(name).c_str(), 0) != 0 && errno != ENOENT) {
         FailOn("remove", name, errno);
+    }
+}
+
+void Folder::RemoveAll(std::string_view name) const {
+    const std::string entry(name);
+    if (KindOf(name) == EntryKind::Folder) {
+        Below(entry).Empty();
+        if (_disk->RemoveAt(_descriptor, entry.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+            FailOn("remove", name, errno);
+        }
+        return;
+    }
+    Remove(name);
+}
+
+void Folder::Empty() const {
+    for (const std::string& name : Names()) {
+        RemoveAll(name);
     }
 }
 
@@ -310,7 +461,7 @@ std::string Folder::SetAside(std::string_view name) const {
     for (int number = 2; KindOf(copy) != EntryKind::Missing; ++number) {
         copy = fmt::format("{}.damaged{}", name, number);
     }
-    if (renameat(_descriptor, std::string(name).c_str(), _descriptor, copy.c_str()) != 0) {
+    if (_disk->RenameAt(_descriptor, std::string(name).c_str(), copy.c_str()) != 0) {
         FailOn("set aside", name, errno);
     }
     return copy;
@@ -327,16 +478,17 @@ int Folder::OpenToLock(std::string_view name) const {
     }
     // Read only, since a lock needs no more, and a file already there is then enough where the folder cannot be
     // written.
-    Descriptor opened(OpenFile(name, O_RDONLY | O_CREAT));
-    RequireRegular(opened.Get(), PathOf(name), UNLIMITED);
+    Descriptor opened(*_disk, OpenFile(name, O_RDONLY | O_CREAT));
+    RequireRegular(*_disk, opened.Get(), PathOf(name), UNLIMITED);
     return opened.Release();
 }
 
 void Folder::Flush() const {
     // EINVAL: the file system has no way to flush a folder, which leaves nothing to wait for.
-    if (fsync(_descriptor) != 0 && errno != EINVAL) {
+    if (_disk->Sync(_descriptor) != 0 && errno != EINVAL) {
         Files::Fail("flush the folder", _path, errno);
     }
 }
 
-} // namespace Engine::Files
+} // namespace Files
+} // namespace Engine

@@ -2,6 +2,7 @@
 
 namespace Engine {
 
+class IDisk;
 class IHttpClient;
 class IMachine;
 class ISoundDevice;
@@ -11,6 +12,8 @@ struct Host {
     IMachine& machine;
     IHttpClient& http;
     ISoundDevice& sound;
+    /// Where the data folder is read and written.
+    IDisk& disk;
 };
 
 } // namespace Engine

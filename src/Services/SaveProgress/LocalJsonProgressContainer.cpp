@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace Trelvik::SaveProgress {
 
@@ -17,14 +18,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A key from the journal names a file inside the save folder, never one outside it.
-bool IsKeyInsideTheFolder(const std::string& key) {
+/// The longest name that a folder can hold, less the longest ending that a record's file is given.
+constexpr std::size_t MAX_KEY_PART = NAME_MAX - std::string_view(".json.tmp").size();
+
+/// A key from the journal names a file inside the save folder, never one outside it, and one that can be there.
+bool IsKeyOfARecord(const std::string& key) {
     const fs::path path(key);
     return !key.empty() && key.find('\0') == std::string::npos && path.is_relative() &&
-           std::ranges::none_of(path, [](const fs::path& part) { return part == ".." || part == "." || part.empty(); });
+           std::ranges::none_of(path, [](const fs::path& part) {
+               return part == ".." || part == "." || part.empty() || part.string().size() > MAX_KEY_PART;
+           });
 }
 
-void RemoveQuietly(ISaveFiles& disk, const fs::path& file) {
+void RemoveQuietly(const SaveFiles& disk, const fs::path& file) {
     try {
         disk.Remove(file);
     } catch (const IOException&) {
@@ -41,7 +47,7 @@ void LocalJsonProgressContainer::Describe(Fields<LocalJsonProgressContainer>& fi
 }
 
 std::string LocalJsonProgressContainer::SaveFolder() {
-    return (Application::Current().Settings().dataFolder / SAVE_FOLDER_NAME).generic_string() + "/";
+    return (Application::Current().GetDataFolder().Path() / SAVE_FOLDER_NAME).generic_string() + "/";
 }
 
 fs::path LocalJsonProgressContainer::FileOf(const std::string& key) {
@@ -55,63 +61,75 @@ fs::path LocalJsonProgressContainer::TemporaryOf(const fs::path& file) {
 void LocalJsonProgressContainer::Initialize() {
     _settings = JsonSerializer(IS_DEBUG_BUILD ? Json::Layout::Indented : Json::Layout::Compact,
                                std::make_unique<Configs::ConfigJsonConverter>(*_configProvider));
-    if (const DataFolder& data = Application::Current().GetDataFolder(); !data.IsHeld()) {
+    const DataFolder& data = Application::Current().GetDataFolder();
+    if (!data.IsHeld()) {
         // The application has said why; nothing here is this run's to read or write.
         _notSaving = data.Refusal();
         return;
     }
     try {
         OpenSaveFolder();
-    } catch (const IOException& failure) {
+    } catch (const Exception& failure) {
         // A folder that is there may hold records that this run could not read.
-        std::error_code error;
-        const fs::file_status status =
-            fs::status(Application::Current().Settings().dataFolder / SAVE_FOLDER_NAME, error);
-        if (fs::is_directory(status) || (error && status.type() != fs::file_type::not_found)) {
-            StopSaving(fmt::format("the save folder {} cannot be read: {}", SaveFolder(), failure.what()));
-        } else {
+        Files::EntryKind kind = Files::EntryKind::Other;
+        Log::Guarded([&] { kind = data.Open().KindOf(SAVE_FOLDER_NAME); });
+        if (kind == Files::EntryKind::Missing) {
             // With no folder there is nothing to write over, so each commit tries again.
             Log::Error("The save folder {} cannot be used, so this run's progress is not kept: {}", SaveFolder(),
                        failure.what());
+        } else {
+            StopSaving(fmt::format("the save folder {} cannot be read: {}", SaveFolder(), failure.what()));
         }
-    } catch (const fs::filesystem_error& failure) {
-        StopSaving(fmt::format("the save folder {} cannot be read: {}", SaveFolder(), failure.code().message()));
     }
 }
 
 void LocalJsonProgressContainer::OpenSaveFolder() {
-    _disk->CreateFolders({});
+    const Files::Folder saves = _disk.Folder({}, true);
     FinishLeftCommit();
-    IndexSaveFolder();
+    IndexSaveFolder(saves, {});
 }
 
 void LocalJsonProgressContainer::FinishLeftCommit() {
+    std::optional<std::vector<std::string>> keys;
     try {
-        if (const auto keys = JournalKeys()) {
+        keys = JournalKeys();
+        if (keys) {
             FinishCommit(*keys);
         }
     } catch (const IOException& failure) {
         // What it wrote beside the files is the newer progress, so it stays for a start that can finish it, and this
-        // run, which could only play on from the older records, must not write them back beside the newer ones.
+        // run, which plays on from it, must not write the older records beside it.
         _unfinished.emplace();
+        if (keys) {
+            _unfinishedAtStart.insert(keys->begin(), keys->end());
+        }
         StopSaving(fmt::format("the last save cannot be finished: {}", failure.what()));
     }
 }
 
-void LocalJsonProgressContainer::IndexSaveFolder() {
-    for (const auto& entry :
-         fs::recursive_directory_iterator(SaveFolder(), fs::directory_options::skip_permission_denied)) {
-        std::error_code ignored;
-        if (entry.is_directory(ignored)) {
+void LocalJsonProgressContainer::IndexSaveFolder(const Files::Folder& folder, const fs::path& relative) {
+    for (const std::string& name : folder.Names()) {
+        const fs::path path = relative / name;
+        Files::EntryKind kind = Files::EntryKind::Other;
+        try {
+            kind = folder.KindOf(name);
+        } catch (const Files::UnusableFileException&) {
+            // Noted as it is, so that reading it sets it aside.
+        }
+        if (kind == Files::EntryKind::Folder) {
+            try {
+                IndexSaveFolder(folder.Below(name), path);
+            } catch (const Files::UnusableFileException&) {
+                // It is no folder any more, or one that cannot be opened: no record is in it.
+            }
             continue;
         }
-        const std::string path = entry.path().generic_string();
-        if (!_unfinished && path.ends_with(Files::TEMPORARY_SUFFIX) && entry.is_regular_file(ignored)) {
+        if (!_unfinished && name.ends_with(Files::TEMPORARY_SUFFIX) && kind == Files::EntryKind::RegularFile) {
             // Written for a save that a kill stopped before it took effect.
-            RemoveQuietly(*_disk, path.substr(SaveFolder().size()));
+            RemoveQuietly(_disk, path);
             continue;
         }
-        _files.insert(path);
+        _files.insert(path.generic_string());
     }
 }
 
@@ -153,17 +171,17 @@ void LocalJsonProgressContainer::WriteOne(const Write& write) {
     if (_unfinished) {
         FinishCommit(*_unfinished);
     }
-    _disk->CreateFolders(write.file.parent_path());
+    _disk.CreateFolders(write.file.parent_path());
     const fs::path temporary = TemporaryOf(write.file);
     try {
-        _disk->WriteNew(temporary, write.text);
-        _disk->Rename(temporary, write.file);
+        _disk.WriteNew(temporary, write.text);
+        _disk.Rename(temporary, write.file);
     } catch (...) {
-        RemoveQuietly(*_disk, temporary);
+        RemoveQuietly(_disk, temporary);
         throw;
     }
-    _files.insert(FullPath(write.file));
-    _disk->FlushFolder(write.file.parent_path());
+    _files.insert(write.file.generic_string());
+    _disk.FlushFolder(write.file.parent_path());
 }
 
 void LocalJsonProgressContainer::WriteTogether(const std::vector<Write>& writes) {
@@ -174,7 +192,7 @@ void LocalJsonProgressContainer::WriteTogether(const std::vector<Write>& writes)
     std::vector<std::string> keys;
     std::set<fs::path> folders;
     for (const Write& write : writes) {
-        _disk->CreateFolders(write.file.parent_path());
+        _disk.CreateFolders(write.file.parent_path());
         folders.insert(write.file.parent_path());
         journal.Append(write.key);
         keys.push_back(write.key);
@@ -182,64 +200,77 @@ void LocalJsonProgressContainer::WriteTogether(const std::vector<Write>& writes)
     const fs::path journalTemporary = TemporaryOf(JOURNAL_NAME);
     try {
         for (const Write& write : writes) {
-            _disk->WriteNew(TemporaryOf(write.file), write.text);
+            _disk.WriteNew(TemporaryOf(write.file), write.text);
         }
         // What the journal names must be on the disk before it is.
         for (const fs::path& folder : folders) {
-            _disk->FlushFolder(folder);
+            _disk.FlushFolder(folder);
         }
-        _disk->WriteNew(journalTemporary, journal.ToString());
+        _disk.WriteNew(journalTemporary, journal.ToString());
         // A rename that reports a failure may still have happened.
         _unfinished = keys;
-        _disk->Rename(journalTemporary, JOURNAL_NAME);
+        _disk.Rename(journalTemporary, JOURNAL_NAME);
     } catch (...) {
-        for (const Write& write : writes) {
-            RemoveQuietly(*_disk, TemporaryOf(write.file));
+        // Once the journal may be in place, its new copies are the commit, which the next one finishes first.
+        if (!_unfinished) {
+            for (const Write& write : writes) {
+                RemoveQuietly(_disk, TemporaryOf(write.file));
+            }
         }
-        RemoveQuietly(*_disk, journalTemporary);
+        RemoveQuietly(_disk, journalTemporary);
         throw;
     }
     // The journal must be on the disk before any record is renamed, or a kill could leave some renamed without it.
-    _disk->FlushFolder({});
+    _disk.FlushFolder({});
     FinishCommit(keys, true);
 }
 
 void LocalJsonProgressContainer::FinishCommit(const std::vector<std::string>& keys, bool justWritten) {
+    // A journal whose rename failed before it took effect leaves new copies that no start would put in place.
+    const bool journalled = justWritten || _disk.KindOf(JOURNAL_NAME) == Files::EntryKind::RegularFile;
     std::set<fs::path> folders;
     for (const std::string& key : keys) {
         const fs::path file = FileOf(key);
         // Where there is none, the rename happened before a kill or a failure.
-        if (justWritten || _disk->KindOf(TemporaryOf(file)) == Files::EntryKind::RegularFile) {
-            _disk->Rename(TemporaryOf(file), file);
-            _files.insert(FullPath(file));
+        if (justWritten || _disk.KindOf(TemporaryOf(file)) == Files::EntryKind::RegularFile) {
+            if (!journalled) {
+                _disk.Remove(TemporaryOf(file));
+                continue;
+            }
+            _disk.Rename(TemporaryOf(file), file);
+            _files.insert(file.generic_string());
             folders.insert(file.parent_path());
         }
     }
     for (const fs::path& folder : folders) {
-        _disk->FlushFolder(folder);
+        _disk.FlushFolder(folder);
     }
     // The renames must be on the disk before the journal goes, or a kill could undo some of them without it.
-    _disk->Remove(JOURNAL_NAME);
-    _disk->FlushFolder({});
+    _disk.Remove(JOURNAL_NAME);
+    _disk.FlushFolder({});
     _unfinished.reset();
 }
 
 std::optional<std::vector<std::string>> LocalJsonProgressContainer::JournalKeys() {
     try {
-        const std::optional<std::string> text = _disk->Read(JOURNAL_NAME, MAX_RECORD_SIZE);
+        const std::optional<std::string> text = _disk.Read(JOURNAL_NAME, MAX_RECORD_SIZE);
         if (!text) {
             return std::nullopt;
         }
         const Json keys = Json::Parse(*text);
         std::vector<std::string> found;
         for (const Json& key : keys.Items()) {
-            if (!key.IsText() || !IsKeyInsideTheFolder(key.Text())) {
+            if (!key.IsText() || !IsKeyOfARecord(key.Text())) {
                 break;
             }
             found.push_back(key.Text());
         }
         if (!keys.IsArray() || found.size() != keys.Items().size()) {
             throw DataException("it is no list of the keys of the save folder");
+        }
+        // A key below a file or a link, or too long for the disk, is met at its copy before anything is renamed.
+        for (const std::string& key : found) {
+            _disk.KindOf(TemporaryOf(FileOf(key)));
         }
         return found;
     } catch (const DataException& damage) {
@@ -249,9 +280,18 @@ std::optional<std::vector<std::string>> LocalJsonProgressContainer::JournalKeys(
     }
 }
 
-AnyObject LocalJsonProgressContainer::TryLoad(const std::string& key, const Type& type) {
+fs::path LocalJsonProgressContainer::FileToRead(const std::string& key) const {
     const fs::path file = FileOf(key);
-    if (!_files.contains(FullPath(file))) {
+    if (const fs::path copy = TemporaryOf(file);
+        _unfinishedAtStart.contains(key) && _files.contains(copy.generic_string())) {
+        return copy;
+    }
+    return file;
+}
+
+AnyObject LocalJsonProgressContainer::TryLoad(const std::string& key, const Type& type) {
+    const fs::path file = FileToRead(key);
+    if (!_files.contains(file.generic_string())) {
         return {};
     }
     try {
@@ -266,7 +306,7 @@ AnyObject LocalJsonProgressContainer::TryLoad(const std::string& key, const Type
 AnyObject LocalJsonProgressContainer::ReadRecord(const fs::path& file, const Type& type) {
     std::optional<std::string> text;
     try {
-        text = _disk->Read(file, MAX_RECORD_SIZE);
+        text = _disk.Read(file, MAX_RECORD_SIZE);
     } catch (const Files::UnusableFileException& damage) {
         SetAside(file, damage.what());
         return {};
@@ -292,10 +332,10 @@ AnyObject LocalJsonProgressContainer::ReadRecord(const fs::path& file, const Typ
 std::string LocalJsonProgressContainer::KeepCopy(const fs::path& file, const std::string& text) {
     const std::string name = file.filename().string();
     std::string copy = name + ".damaged";
-    for (int number = 2; _disk->KindOf(file.parent_path() / copy) != Files::EntryKind::Missing; ++number) {
+    for (int number = 2; _disk.KindOf(file.parent_path() / copy) != Files::EntryKind::Missing; ++number) {
         copy = fmt::format("{}.damaged{}", name, number);
     }
-    _disk->WriteNew(file.parent_path() / copy, text);
+    _disk.WriteNew(file.parent_path() / copy, text);
     return copy;
 }
 
@@ -322,8 +362,8 @@ void LocalJsonProgressContainer::KeepAsFound(const fs::path& file, const std::st
 }
 
 void LocalJsonProgressContainer::SetAside(const fs::path& file, const std::string& problem) {
-    const std::string copy = _disk->SetAside(file);
-    _files.erase(FullPath(file));
+    const std::string copy = _disk.SetAside(file);
+    _files.erase(file.generic_string());
     Log::Error("The save file {} is damaged: {}. It is kept as {}", FullPath(file), problem, copy);
 }
 
@@ -332,7 +372,7 @@ void LocalJsonProgressContainer::KeepDamagedCopy(const std::string& key, const s
     const fs::path file = FileOf(key);
     try {
         RequireSaving();
-        const std::string copy = KeepCopy(file, _disk->Read(file, MAX_RECORD_SIZE).value_or(""));
+        const std::string copy = KeepCopy(file, _disk.Read(file, MAX_RECORD_SIZE).value_or(""));
         Log::Error("The save file {} is damaged: {}. It is kept as {}", FullPath(file), problem, copy);
     } catch (const SavingStoppedException&) {
         // Nothing is written over it in this run.
@@ -344,26 +384,32 @@ void LocalJsonProgressContainer::KeepDamagedCopy(const std::string& key, const s
 
 void LocalJsonProgressContainer::ClearFile(const std::string& key) {
     RequireSaving();
-    fs::remove(FullPath(FileOf(key)));
-    _files.erase(FullPath(FileOf(key)));
+    _disk.Remove(FileOf(key));
+    _files.erase(FileOf(key).generic_string());
 }
 
 void LocalJsonProgressContainer::ClearCategory(const std::string& key) {
     RequireSaving();
-    const std::string folder = SaveFolder() + key + "/";
-    if (fs::is_directory(folder)) {
-        fs::remove_all(folder);
-        std::erase_if(_files, [&](const std::string& path) { return path.starts_with(folder); });
+    if (_disk.KindOf(key) == Files::EntryKind::Folder) {
+        _disk.RemoveAll(key);
+        std::erase_if(_files, [&](const std::string& path) { return path.starts_with(key + "/"); });
     }
 }
 
 void LocalJsonProgressContainer::ClearAll() {
     RequireSaving();
-    if (!fs::is_directory(SaveFolder())) {
+    const Files::Folder data = Application::Current().GetDataFolder().Open();
+    const Files::EntryKind kind = data.KindOf(SAVE_FOLDER_NAME);
+    if (kind == Files::EntryKind::Missing) {
         Log::Error("Save folder does not exists");
         return;
     }
-    fs::remove_all(SaveFolder());
+    if (kind == Files::EntryKind::Folder) {
+        data.RemoveAll(SAVE_FOLDER_NAME);
+    } else {
+        // A link that the player made to keep the saves elsewhere stays, and what it leads to is emptied.
+        _disk.Folder({}).Empty();
+    }
     _files.clear();
 }
 

@@ -280,10 +280,79 @@ TEST(Files, WhatStandsAtANameNeitherHangsAFolderNorLeadsOutOfIt) {
     std::filesystem::create_symlink(outside.Path(), folder.Path() / "linked");
     const Files::Folder opened = Files::Folder::Open(folder.Path());
     EXPECT_NO_THROW(opened.Below("real"));
-    for (const char* below : {"linked", "linked/deeper", "real/inner", "../escape", "real/../.."}) {
+    EXPECT_THROW(opened.Below("linked"), Files::UnusableFileException);
+    EXPECT_THROW(opened.Below("real/inner"), Files::UnusableFileException);
+    for (const char* below : {"../escape", "real/../.."}) {
         EXPECT_THROW(opened.Below(below, true), IOException) << below;
     }
+    // What stands in the way of a folder that is to be made is kept, and the folder made in its place.
+    for (const char* below : {"linked/deeper", "real/inner"}) {
+        EXPECT_NO_THROW(opened.Below(below, true)) << below;
+    }
+    EXPECT_EQ(opened.KindOf("linked.damaged"), Files::EntryKind::Other);
+    EXPECT_EQ(opened.Below("real").KindOf("inner.damaged"), Files::EntryKind::RegularFile);
+    EXPECT_EQ(opened.Below("linked").KindOf("deeper"), Files::EntryKind::Folder);
     EXPECT_FALSE(outside.Contains("deeper"));
+}
+
+TEST(Files, WhatAWayOfWritingSaysIsDoneLastsThroughAPowerCutAndAFlushThatFailsIsTold) {
+    struct Case {
+        const char* way;
+        std::function<void(const Files::Folder&)> write;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"a new file, once its folder is flushed",
+         [](const Files::Folder& folder) {
+             folder.WriteNew("file", "new");
+             folder.Flush();
+         },
+         "new"},
+        {"a replaced file", [](const Files::Folder& folder) { folder.Replace("file", "new"); }, "new"},
+        {"an appended file", [](const Files::Folder& folder) { folder.Append("file", "new"); }, "oldnew"},
+    };
+    const auto isFlush = [](const Testing::DiskCall& call) { return call.kind == Testing::DiskCall::Kind::Sync; };
+    for (const auto& [way, write, written] : cases) {
+        for (const auto kind : {Testing::DiskFault::Kind::FailOnce, Testing::DiskFault::Kind::FailAfter}) {
+            for (int allowed = 0;; ++allowed) {
+                const Testing::TemporaryFolder data;
+                data.Write("Saves/file", "old");
+                Testing::FaultyDisk disk;
+                const Testing::DiskFault& fault = disk.Break({.allowed = allowed, .kind = kind, .only = isFlush});
+                bool told = false;
+                try {
+                    write(Files::Folder::Open(disk, data.Path() / "Saves"));
+                } catch (const IOException&) {
+                    told = true;
+                }
+                const bool brokeOff = fault.happened;
+                disk.CutPower();
+                const std::string found = data.Contains("Saves/file") ? data.Read("Saves/file") : "";
+                const std::string trial = fmt::format("{}, flush {} failing by {}", way, allowed, int(kind));
+                EXPECT_EQ(told, brokeOff) << trial;
+                if (told) {
+                    EXPECT_THAT(found, testing::AnyOf("old", written)) << trial;
+                } else {
+                    EXPECT_EQ(found, written) << trial;
+                }
+                if (!brokeOff) {
+                    EXPECT_GE(allowed, 1) << way;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST(Files, AFolderThatIsMadeIsKeptInItsParentBeforeAnythingIsWrittenInIt) {
+    const Testing::TemporaryFolder data;
+    Testing::FaultyDisk disk;
+    disk.Break({});
+    Files::Folder::Open(disk, data.Path() / "Made" / "Deeper", true).Replace("file", "kept");
+    Files::Folder::Open(disk, data.Path()).Below("Below/Deeper", true).Replace("file", "kept");
+    disk.CutPower();
+    EXPECT_EQ(data.Read("Made/Deeper/file"), "kept");
+    EXPECT_EQ(data.Read("Below/Deeper/file"), "kept");
 }
 
 TEST(Preferences, LastAcrossRunsWithoutAnExplicitSave) {
@@ -349,9 +418,10 @@ TEST(Preferences, AWriteThatFailsGoesOnFromMemoryAndNamesEachLostChangeOnce) {
         preferences.Save();
     }
     EXPECT_EQ(failures, 3);
-    EXPECT_THAT(world.Log().TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("Preferences.json is not saved, so cons is kept"), HasSubstr("too large")),
-                            HasSubstr("Preferences.json is not saved, so name, cons are kept")));
+    EXPECT_THAT(
+        world.Log().TakeErrors(),
+        ElementsAre(AllOf(HasSubstr("Preferences.json is not saved, so cons is kept"), HasSubstr("the disk is full")),
+                    HasSubstr("Preferences.json is not saved, so name, cons are kept")));
     EXPECT_EQ(preferences.GetString("name"), "Wumblets");
     EXPECT_FALSE(world.Data().Contains("Preferences.json"));
 

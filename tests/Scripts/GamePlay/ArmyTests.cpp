@@ -9,7 +9,6 @@
 #include "Scripts/UI/Windows/NewWumbletWindow.h"
 #include "Support/FullDisk.h"
 #include "Support/Game/PlayedGame.h"
-#include "Support/InterruptedSaveFiles.h"
 
 #include <gmock/gmock.h>
 
@@ -322,7 +321,7 @@ TEST(Saves, APurchaseOrAWinThatAKillBreaksOffIsFoundWholeOrNotAtAllByTheNextStar
     for (const auto& [action, prepare, play, before, after] :
          {Case{"a purchase", nothing, buy, {100, 2, 0, 1}, {99, 2, 1, 2}},
           Case{"a win", fightToTheLastBlow, payTheWin, {100, 1, 0, 1}, {150, 2, 0, 1}}}) {
-        for (const auto kind : {Testing::Interruption::Kind::Stop, Testing::Interruption::Kind::PowerCut}) {
+        for (const auto kind : {Testing::DiskFault::Kind::Stop, Testing::DiskFault::Kind::PowerCut}) {
             for (int allowed = 0;; ++allowed) {
                 PlayedGame game;
                 game.WriteProgress(static_cast<int>(before.level), before.gold);
@@ -330,13 +329,12 @@ TEST(Saves, APurchaseOrAWinThatAKillBreaksOffIsFoundWholeOrNotAtAllByTheNextStar
                 game.RunFor(1);
                 ASSERT_EQ(read(game), before) << action;
                 prepare(game);
-                const auto plan =
-                    Testing::InterruptedSaveFiles::Install(game.GetContainer(), {.allowed = allowed, .kind = kind});
+                const Testing::DiskFault& fault = game.Host().disk.Break({.allowed = allowed, .kind = kind});
                 play(game);
                 game.Step();
-                const bool brokeOff = plan->happened;
+                const bool brokeOff = fault.happened;
                 // The kill or the cut: nothing more reaches the disk.
-                plan->allowed = plan->done;
+                game.Host().disk.CutPower();
                 game.Quit();
                 game.Log().TakeErrors();
                 game.Launch();

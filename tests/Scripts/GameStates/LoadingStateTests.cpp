@@ -134,23 +134,18 @@ TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScree
         const char* obstacle;
         int savedLevel;
     };
-    for (const auto& [obstacle, savedLevel] :
-         {Case{"a file in place of the folder", 1}, {"no file can be written", 3}}) {
+    for (const auto& [obstacle, savedLevel] : {Case{"no file can be written", 3}}) {
         PlayedGame game;
         std::optional<Testing::FullDisk> full;
         const auto obstruct = [&](bool inTheWay) {
-            if (savedLevel == 1) {
-                inTheWay ? game.Data().Write("Saves", "") : void(std::filesystem::remove(game.Data().Path() / "Saves"));
-            } else if (inTheWay) {
+            if (inTheWay) {
                 full.emplace();
             } else {
                 full.reset();
             }
         };
-        if (savedLevel > 1) {
-            game.WriteProgress(savedLevel, 1000);
-            game.WriteArmy({{ActorTypes::Bonko, 7, 8}, {ActorTypes::Bonko, 8, 8}});
-        }
+        game.WriteProgress(savedLevel, 1000);
+        game.WriteArmy({{ActorTypes::Bonko, 7, 8}, {ActorTypes::Bonko, 8, 8}});
         obstruct(true);
 
         game.Boot();

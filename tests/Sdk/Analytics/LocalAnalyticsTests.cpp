@@ -1,4 +1,5 @@
 #include "Sdk/Analytics/LocalAnalytics.h"
+#include "Support/FullDisk.h"
 #include "Support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@ using namespace Engine;
 using namespace std::chrono_literals;
 using Sdk::EventJournal;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -73,10 +75,19 @@ TEST_F(LocalAnalyticsTest, ALineThatAKillCutShortSpoilsNoOther) {
 }
 
 TEST_F(LocalAnalyticsTest, AJournalThatCannotBeWrittenCostsOnlyAWarning) {
-    world.Data().Write("Analytics", "not a folder");
+    const Testing::FullDisk full;
     sdk->ReportEvent("lost", "{}");
     sdk->SendEventsBuffer();
     EXPECT_EQ(world.Log().Messages(LogType::Warning).size(), 1);
+}
+
+TEST_F(LocalAnalyticsTest, WhatStandsInTheFoldersPlaceIsSetAsideAndTheEventsAreWritten) {
+    world.Data().Write("Analytics", "not a folder");
+    sdk->ReportEvent("kept", "{}");
+    sdk->SendEventsBuffer();
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("kept as Analytics.damaged")));
+    EXPECT_EQ(world.Data().Read("Analytics.damaged"), "not a folder");
+    EXPECT_EQ(Written().back(), "kept");
 }
 
 TEST_F(LocalAnalyticsTest, OnlyALongPauseBeginsANewSession) {

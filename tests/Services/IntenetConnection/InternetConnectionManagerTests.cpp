@@ -87,7 +87,7 @@ TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
         const Testing::TemporaryFolder folder;
         folder.Write("ConnectionProbe.json", ProbeOf({address}));
         Application application({.assetFolders = {folder.Path()}, .dataFolder = folder.Path()},
-                                {fake.machine, http, fake.sound});
+                                {fake.machine, http, fake.sound, fake.disk});
         InternetConnectionManager& monitor = StartMonitor();
         const auto start = std::chrono::steady_clock::now();
         monitor.Initialize();

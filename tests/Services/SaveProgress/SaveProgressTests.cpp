@@ -4,18 +4,21 @@
 #include "Services/SaveProgress/LocalJsonProgressContainer.h"
 #include "Services/SaveProgress/ProgressManager.h"
 #include "Support/FullDisk.h"
-#include "Support/InterruptedSaveFiles.h"
 #include "Support/StartUp.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -24,10 +27,11 @@ using namespace Engine;
 using namespace Trelvik;
 using namespace Trelvik::SaveProgress;
 using testing::AllOf;
+using testing::Contains;
+using Testing::DiskCall;
+using Testing::DiskFault;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Testing::InterruptedSaveFiles;
-using Testing::Interruption;
 using testing::IsEmpty;
 
 namespace {
@@ -63,21 +67,41 @@ struct Camp {
 REGISTER_TYPE(SkinConfig, Configs::Config);
 REGISTER_TYPE(Camp);
 
+/// Leaves a bound Unix socket at the path, which no open can read.
+void PlantSocket(const std::filesystem::path& path) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(listener);
+}
+
 struct SaveProgressTest : testing::Test {
     static constexpr std::string_view CONFIGS = R"({"class": "SkinConfig", "Guid": {"Value": "red"}})";
 
     SaveProgressTest() { Launch(); }
 
-    /// Starts a run whose save container meets the interruption from its first operation on, and gives its plan.
-    std::shared_ptr<Interruption> LaunchInterrupted(Interruption plan) {
+    /// The calls on the save folder and what is in it, which are the ones that a fault of these tests breaks off.
+    static bool InSaves(const DiskCall& call) { return call.path.generic_string().find("/Saves") != std::string::npos; }
+
+    /// From now on, the calls on the save folder go as the fault says.
+    DiskFault& BreakSaves(DiskFault fault) {
+        fault.only = fault.only ? fault.only : InSaves;
+        return world.Host().disk.Break(std::move(fault));
+    }
+
+    /// Starts a run whose save container meets the fault from its first call on the save folder, and gives the fault.
+    DiskFault& LaunchBroken(DiskFault fault) {
         saves->DisableSaves();
         world.Restart();
-        std::shared_ptr<Interruption> installed;
+        DiskFault* broken = nullptr;
         Testing::StartServices<LocalJsonProgressContainer, ProgressManager>(
-            world, CONFIGS, [&](Container& container) { installed = InterruptedSaveFiles::Install(container, plan); });
+            world, CONFIGS, [&](Container&) { broken = &BreakSaves(std::move(fault)); });
         world.GetContainer().Inject(*world.Add<AppCallbacks::AppCallbacksProvider>());
         saves = &world.GetContainer().Resolve<IProgressManager>();
-        return installed;
+        return *broken;
     }
 
     /// Leaves what a kill after a commit's journal, and before its renames, leaves: the records at `before` beside
@@ -310,7 +334,7 @@ TEST_F(SaveProgressTest, PauseAndQuitWriteEveryRecordAsOneAndLeaveOutOnlyOneThat
         world.App().SetPaused(true);
     }
     EXPECT_THAT(stored(), ElementsAre(1, 1, 1)) << "C goes to the disk with A or not at all";
-    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("A, B, C"), HasSubstr("File too large"))));
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("A, B, C"), HasSubstr("the disk is full"))));
     EXPECT_THAT(world.Log().TakeExceptions(), ElementsAre(HasSubstr("cannot hold the number inf")));
 
     for (auto& camp : camps) {
@@ -373,7 +397,6 @@ TEST_F(SaveProgressTest, AWriteThatFailsIsOneErrorAndItsRecordGoesIntoTheNextWri
 }
 
 TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsBeforeOrEveryOneAsAfter) {
-    const std::vector<std::string> keys{"A", "B", "Camps/C"};
     const auto saveLevel = [&](int level, const std::vector<std::string>& changed) {
         for (const std::string& key : changed) {
             saves->Get<Camp>(key)->level = level;
@@ -381,49 +404,83 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
         }
         EndFrame();
     };
-    const auto storedLevels = [&] {
+    const auto storedLevels = [&](const std::vector<std::string>& keys) {
         std::vector<int> levels;
         for (const std::string& key : keys) {
-            levels.push_back(saves->TryGet<Camp>(key)->level);
+            const auto camp = saves->TryGet<Camp>(key);
+            levels.push_back(camp ? camp->level : 0);
         }
         return levels;
     };
+    const auto isRename = [](const DiskCall& call) { return InSaves(call) && call.kind == DiskCall::Kind::Rename; };
 
     struct Case {
-        Interruption::Kind kind;
-        /// Whether the game makes another change after a failure, or is killed before it can.
+        DiskFault::Kind kind;
+        /// Whether the game makes another change once the disk works again, or is killed before it can.
         bool changesAgain;
+        /// Whether the game is killed at every call after a rename that failed, each in a trial of its own.
+        bool killedLater = false;
     };
-    for (const auto& [kind, changesAgain] : {Case{Interruption::Kind::Stop, false},
-                                             {Interruption::Kind::PowerCut, false},
-                                             {Interruption::Kind::FailOnce, true},
-                                             {Interruption::Kind::FailOnce, false}}) {
-        for (int allowed = 0;; ++allowed) {
-            std::filesystem::remove_all(world.Data().Path() / "Saves");
-            Launch();
-            saveLevel(1, keys);
-            const auto plan = InterruptedSaveFiles::Install(world.GetContainer(), {.allowed = allowed, .kind = kind});
-            saveLevel(2, keys);
-            const bool brokeOff = plan->happened;
-            if (brokeOff && changesAgain) {
-                // The disk works again, and the next change takes along what could not be written.
-                saveLevel(3, {"A"});
-            }
-            world.Log().TakeErrors();
-            Launch();
-            const std::vector<int> levels = storedLevels();
-            EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << allowed;
-            if (!brokeOff) {
-                EXPECT_THAT(levels, ElementsAre(2, 2, 2));
-                EXPECT_GE(allowed, 10) << "A commit of three records is made of this many operations";
-                break;
-            }
-            if (!changesAgain) {
-                EXPECT_TRUE((levels == std::vector{1, 1, 1} || levels == std::vector{2, 2, 2}))
-                    << "Broken off by " << int(kind) << " after " << allowed
-                    << " operations: " << testing::PrintToString(levels);
-            } else {
-                EXPECT_THAT(levels, ElementsAre(3, 2, 2)) << "Failed after " << allowed << " operations";
+    // One record is written on its own; more go through the journal, in the save folder and in folders below it.
+    for (const std::vector<std::string>& keys :
+         {std::vector<std::string>{"A"}, {"A", "B", "Camps/C"}, {"Camps/A", "Forts/B"}}) {
+        for (const auto& [kind, changesAgain, killedLater] :
+             {Case{DiskFault::Kind::Stop, false}, Case{DiskFault::Kind::PowerCut, false},
+              Case{DiskFault::Kind::FailOnce, true}, Case{DiskFault::Kind::FailOnce, false},
+              Case{DiskFault::Kind::FailAfter, true}, Case{DiskFault::Kind::FailAfter, false},
+              Case{DiskFault::Kind::FailAfter, false, true}}) {
+            for (int allowed = 0;; ++allowed) {
+                bool wasKilled = true;
+                for (int killedAfter = killedLater ? 0 : -1; wasKilled; ++killedAfter) {
+                    const std::string trial = fmt::format("{} broken off by {} after {} calls, killed {} calls later",
+                                                          fmt::join(keys, ", "), int(kind), allowed, killedAfter);
+                    std::filesystem::remove_all(world.Data().Path() / "Saves");
+                    Launch();
+                    saveLevel(1, keys);
+                    int failures = 0;
+                    const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
+                    const DiskFault& fault = BreakSaves({.allowed = allowed,
+                                                         .kind = kind,
+                                                         .only = killedLater ? isRename : InSaves,
+                                                         .killedAfter = killedAfter});
+                    saveLevel(2, keys);
+                    const bool brokeOff = fault.happened;
+                    const bool toldOfIt = failures > 0;
+                    wasKilled = fault.killed;
+                    if (brokeOff && changesAgain) {
+                        // The disk works again, and the next change takes along what could not be written.
+                        saveLevel(3, {keys[0]});
+                    }
+                    // Then the power goes, and takes whatever the disk was not made to keep, unless a kill came first.
+                    if (kind != DiskFault::Kind::Stop && !killedLater) {
+                        world.Host().disk.CutPower();
+                    }
+                    world.Log().TakeErrors();
+                    Launch();
+                    const std::vector<int> levels = storedLevels(keys);
+                    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << trial;
+                    const std::vector<int> before(keys.size(), 1);
+                    const std::vector<int> after(keys.size(), 2);
+                    if (!brokeOff) {
+                        EXPECT_EQ(levels, after) << trial;
+                        EXPECT_GE(allowed, killedLater ? int(keys.size()) : 10) << "Calls that a commit makes";
+                        allowed = -2;
+                        break;
+                    }
+                    if (changesAgain) {
+                        std::vector<int> changed = after;
+                        changed[0] = 3;
+                        EXPECT_EQ(levels, changed) << trial;
+                    } else if (!toldOfIt) {
+                        EXPECT_EQ(levels, after) << "A commit that said it was done: " << trial;
+                    } else {
+                        EXPECT_TRUE(levels == before || levels == after)
+                            << trial << ": " << testing::PrintToString(levels);
+                    }
+                }
+                if (allowed < 0) {
+                    break;
+                }
             }
         }
     }
@@ -437,12 +494,11 @@ TEST_F(SaveProgressTest, ARecordThatTheDiskFailsToGiveIsNeitherSetAsideNorWritte
     Launch();
     int failures = 0;
     const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
-    const auto plan =
-        InterruptedSaveFiles::Install(world.GetContainer(), {.allowed = 0, .kind = Interruption::Kind::FailOnce});
+    BreakSaves({.allowed = 0, .kind = DiskFault::Kind::FailOnce});
 
     EXPECT_FALSE(saves->TryGet<Camp>("Camp"));
     EXPECT_THAT(world.Log().TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("Nothing is saved in this run"), HasSubstr("Interrupted after 0"))));
+                ElementsAre(AllOf(HasSubstr("Nothing is saved in this run"), HasSubstr("Input/output error"))));
     saves->Get<Camp>("Camp")->level = 2;
     saves->Save("Camp");
     EndFrame();
@@ -461,7 +517,8 @@ TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALat
     for (int allowed = 0;; ++allowed) {
         std::filesystem::remove_all(world.Data().Path() / "Saves");
         LeaveJournal(keys, 1, 2, R"(["A", "B"])");
-        const auto plan = LaunchInterrupted({.allowed = allowed, .kind = Interruption::Kind::FailOnce});
+        const DiskFault& fault = LaunchBroken({.allowed = allowed, .kind = DiskFault::Kind::FailOnce});
+        const bool brokeOff = fault.happened;
         const bool startFailed = std::ranges::any_of(world.Log().TakeErrors(), [](const std::string& error) {
             return error.find("Nothing is saved in this run") != std::string::npos;
         });
@@ -479,7 +536,7 @@ TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALat
         EXPECT_THAT(saves->TryGet<Camp>("A")->level, testing::AnyOf(2, 3)) << allowed;
         EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2) << "The journal's record, whatever that run did: " << allowed;
         EXPECT_FALSE(HasFile("Commit.journal")) << allowed;
-        if (!plan->happened) {
+        if (!brokeOff) {
             EXPECT_GE(allowed, 8) << "A start that finishes a commit of two records makes this many calls";
             break;
         }
@@ -506,6 +563,15 @@ TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutI
         {"a link", [&] { std::filesystem::create_symlink(outside.Path() / "journal", saveFolder / "Commit.journal"); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo((saveFolder / "Commit.journal").c_str(), 0600), 0); }},
         {"a folder", [&] { std::filesystem::create_directories(saveFolder / "Commit.journal"); }},
+        {"a socket", [&] { PlantSocket(saveFolder / "Commit.journal"); }},
+        {"a key too long for a name",
+         [&] { world.Data().Write("Saves/Commit.journal", fmt::format(R"(["A", "{}"])", std::string(300, 'k'))); }},
+        {"a key below a record", [&] { world.Data().Write("Saves/Commit.journal", R"(["A", "A.json/x"])"); }},
+        {"a key below a link",
+         [&] {
+             std::filesystem::create_directory_symlink(outside.Path(), saveFolder / "Outside");
+             world.Data().Write("Saves/Commit.journal", R"(["A", "Outside/A"])");
+         }},
     };
     for (const auto& [what, make] : cases) {
         std::filesystem::remove_all(saveFolder);
@@ -578,22 +644,189 @@ TEST_F(SaveProgressTest, WithoutTheDataFoldersLockNothingIsReadOrWritten) {
     EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 5);
 }
 
-TEST_F(SaveProgressTest, WithoutASaveFolderItPlaysFromMemory) {
-    std::filesystem::remove_all(world.Data().Path() / "Saves");
-    world.Data().Write("Saves", "not a folder");
-    Launch();
-    const auto notAFolder = AllOf(HasSubstr("/Saves"), HasSubstr("is a file, not a folder"));
-    EXPECT_THAT(world.Log().TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("save folder"), notAFolder),
-                            AllOf(HasSubstr("The progress of Saves is not saved"), notAFolder)));
+TEST_F(SaveProgressTest, WhatStandsAtTheSaveFoldersNameIsSetAsideAndALinkToAFolderIsFollowed) {
+    const auto saveFolder = world.Data().Path() / "Saves";
+    const Testing::TemporaryFolder outside;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a file", [&] { world.Data().Write("Saves", "not a folder"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(saveFolder.c_str(), 0600), 0); }},
+        {"a socket", [&] { PlantSocket(saveFolder); }},
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(outside.Path() / "gone", saveFolder); }},
+        {"a link to a file",
+         [&] {
+             outside.Write("file", "kept");
+             std::filesystem::create_symlink(outside.Path() / "file", saveFolder);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        saves->DisableSaves();
+        std::filesystem::remove_all(saveFolder);
+        std::filesystem::remove_all(world.Data().Path() / "Saves.damaged");
+        make();
+        Launch();
+        EXPECT_THAT(world.Log().TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("/Saves is no regular file"), HasSubstr("kept as Saves.damaged"))))
+            << what;
+        saves->Get<Camp>("Camp")->level = 4;
+        saves->Save("Camp");
+        EndFrame();
+        Launch();
+        EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4) << what;
+        EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << what;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(world.Data().Path() / "Saves.damaged")));
+        EXPECT_FALSE(outside.Contains("gone")) << what;
+    }
+    EXPECT_EQ(outside.Read("file"), "kept");
 
-    saves->Get<Camp>("Camp")->level = 4;
-    saves->Save("Camp");
+    saves->DisableSaves();
+    std::filesystem::remove_all(saveFolder);
+    std::filesystem::create_directory_symlink(outside.Path(), saveFolder);
+    Launch();
+    saves->Get<Camp>("Elsewhere")->level = 5;
     EndFrame();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4);
-    EXPECT_THAT(world.Log().TakeErrors(),
-                ElementsAre(AllOf(HasSubstr("The progress of Saves, Camp is not saved"), notAFolder)));
-    EXPECT_EQ(world.Data().Read("Saves"), "not a folder");
+    EXPECT_EQ(JsonSerializer().Deserialize<Camp>(outside.Read("Elsewhere.json"))->level, 5);
+    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveProgressTest, AnEntryThatWillAlwaysFailIsSetAsideOnceAndSavingGoesOn) {
+    const auto saveFolder = world.Data().Path() / "Saves";
+    const auto refusedOnOpen = [](int error) {
+        return DiskFault{
+            .allowed = 0, .kind = DiskFault::Kind::FailOnce, .error = error, .only = [](const DiskCall& call) {
+                return call.kind == DiskCall::Kind::Open && call.path.filename() == "Camp.json";
+            }};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::optional<DiskFault> fault;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a socket at a record", [&] { PlantSocket(saveFolder / "Camp.json"); }, {}, "socket"},
+        {"a socket at the journal", [&] { PlantSocket(saveFolder / "Commit.journal"); }, {}, "socket"},
+        {"a record that may not be opened", [&] { world.Data().Write("Saves/Camp.json", R"({"Level": 9})"); },
+         refusedOnOpen(EACCES), "Permission denied"},
+        {"a record whose name is too long", [&] { world.Data().Write("Saves/Camp.json", R"({"Level": 9})"); },
+         refusedOnOpen(ENAMETOOLONG), "File name too long"},
+    };
+    for (const auto& [what, make, fault, cause] : cases) {
+        saves->DisableSaves();
+        std::filesystem::remove_all(saveFolder);
+        std::filesystem::create_directories(saveFolder);
+        make();
+        if (fault) {
+            LaunchBroken(*fault);
+        } else {
+            Launch();
+        }
+        EXPECT_FALSE(saves->TryGet<Camp>("Camp")) << what;
+        const std::vector<std::string> errors = world.Log().TakeErrors();
+        EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(cause)))) << what;
+        saves->Get<Camp>("Camp")->level = 3;
+        saves->Get<Camp>("Other")->level = 3;
+        EndFrame();
+        Launch();
+        EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 3) << what;
+        EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 3) << what;
+        EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << what;
+    }
+}
+
+TEST_F(SaveProgressTest, AStartThatCannotOpenTheSaveFolderThatIsThereWritesNothingOverIt) {
+    saves->Get<Camp>("Camp")->level = 6;
+    EndFrame();
+    const std::string stored = File("Camp.json");
+    LaunchBroken({.allowed = 0, .kind = DiskFault::Kind::FailOnce, .only = [](const DiskCall& call) {
+                      return call.kind == DiskCall::Kind::Open && call.path.filename() == "Saves";
+                  }});
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Nothing is saved in this run")));
+    EXPECT_FALSE(saves->TryGet<Camp>("Camp"));
+    saves->Get<Camp>("Camp")->level = 1;
+    EndFrame();
+    world.App().SetPaused(true);
+    EXPECT_EQ(File("Camp.json"), stored);
+
+    Launch();
+    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 6);
+}
+
+TEST_F(SaveProgressTest, ARecordOfWhichNoCopyCanBeKeptIsNotWrittenOver) {
+    const auto fails = [](DiskCall::Kind kind) {
+        return DiskFault{.allowed = 0, .kind = DiskFault::Kind::FailOnce, .only = [kind](const DiskCall& call) {
+                             return call.kind == kind && call.path.filename() == "Camp.json.damaged";
+                         }};
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        DiskFault fault;
+        bool mends = false;
+    };
+    const Case cases[] = {
+        {"fields that this version does not know", R"({"Level": 4, "Moat": 1})", fails(DiskCall::Kind::Open)},
+        {"damage that cannot be set aside", R"({"Level": "four"})", fails(DiskCall::Kind::Rename)},
+        {"a mended record", R"({"Level": -3})", fails(DiskCall::Kind::Open), true},
+    };
+    for (const auto& [what, text, fault, mends] : cases) {
+        saves->DisableSaves();
+        std::filesystem::remove_all(world.Data().Path() / "Saves");
+        world.Data().Write("Saves/Camp.json", text);
+        LaunchBroken(fault);
+        const auto camp = saves->Get<Camp>("Camp");
+        camp->level = 2;
+        if (mends) {
+            saves->SaveMended("Camp", "the level is below 1");
+        } else {
+            saves->Save("Camp");
+        }
+        EndFrame();
+        world.App().SetPaused(true);
+        EXPECT_EQ(File("Camp.json"), text) << what;
+        EXPECT_THAT(world.Log().TakeErrors(), Contains(HasSubstr("Nothing is saved in this run"))) << what;
+    }
+}
+
+TEST_F(SaveProgressTest, ARecordInAFolderOfItsOwnLastsThroughAPowerCutOnceItIsSaved) {
+    world.Host().disk.Break({});
+    saves->Get<Camp>("Fresh/Camp")->level = 4;
+    saves->Get<Camp>("Other")->level = 4;
+    EndFrame();
+    saves->Get<Camp>("Newer/Camp")->level = 5;
+    EndFrame();
+    world.Host().disk.CutPower();
+    Launch();
+    EXPECT_EQ(saves->TryGet<Camp>("Fresh/Camp")->level, 4);
+    EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 4);
+    EXPECT_EQ(saves->TryGet<Camp>("Newer/Camp")->level, 5);
+}
+
+TEST_F(SaveProgressTest, AStartThatCannotFinishTheJournalPlaysOnFromItsNewCopiesAndWritesNothing) {
+    for (int failing = 0; failing < 2; ++failing) {
+        std::filesystem::remove_all(world.Data().Path() / "Saves");
+        LeaveJournal({"A", "B"}, 1, 2, R"(["A", "B"])");
+        const DiskFault& fault =
+            LaunchBroken({.allowed = failing, .kind = DiskFault::Kind::FailOnce, .only = [](const DiskCall& call) {
+                              return InSaves(call) && call.kind == DiskCall::Kind::Rename;
+                          }});
+        ASSERT_TRUE(fault.happened);
+        EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("the last save cannot be finished")));
+        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2) << "Rename " << failing;
+        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2) << "Rename " << failing;
+        saves->Save("A");
+        EndFrame();
+        EXPECT_TRUE(HasFile("Commit.journal")) << "Left for a start that can finish it";
+        EXPECT_TRUE(HasFile("B.json.tmp"));
+
+        Launch();
+        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2);
+        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2);
+        EXPECT_FALSE(HasFile("Commit.journal"));
+    }
 }
 
 TEST_F(SaveProgressTest, ItsErrorsNameTheCauseOfADiskThatTakesNoWrites) {
