@@ -273,6 +273,87 @@ TEST(Assets, AFileFarLargerThanAnyContentIsRefusedUnread) {
     }
 }
 
+TEST(Assets, ALongChainOfDocumentsIsRefusedWithTheFileWhereItStarts) {
+    struct Case {
+        const char* link;
+        std::size_t documents;
+        bool refused;
+    };
+    const Case cases[] = {{R"({{"extends": "Chain/{}"}})", MOST_DOCUMENTS_IN_CHAIN, false},
+                          {R"({{"extends": "Chain/{}"}})", MOST_DOCUMENTS_IN_CHAIN + 1, true},
+                          {R"({{"class": "Recipe", "glaze": "$Chain/{}.glaze"}})", MOST_DOCUMENTS_IN_CHAIN, false},
+                          {R"({{"class": "Recipe", "glaze": "$Chain/{}.glaze"}})", MOST_DOCUMENTS_IN_CHAIN + 1, true}};
+    for (const auto& [link, documents, refused] : cases) {
+        TestWorld world;
+        // The document at the chain's start is Bad, the one at its end Chain/<documents - 1>.
+        world.WriteAsset("Bad.json", fmt::format(fmt::runtime(link), 1));
+        for (std::size_t i = 1; i + 1 < documents; ++i) {
+            world.WriteAsset(fmt::format("Chain/{}.json", i), fmt::format(fmt::runtime(link), i + 1));
+        }
+        world.WriteAsset(fmt::format("Chain/{}.json", documents - 1), R"({"class": "Recipe", "glaze": "#ff0000"})");
+        const auto load = [] { Resources::Current().Load<Object>("Bad"); };
+        if (refused) {
+            EXPECT_THAT(load, testing::ThrowsMessage<DataException>(AllOf(
+                                  testing::StartsWith("Bad.json: "),
+                                  HasSubstr(fmt::format("\"Chain/{}\" makes a chain of extends and shared values "
+                                                        "longer than {} documents",
+                                                        documents - 1, MOST_DOCUMENTS_IN_CHAIN)))))
+                << link;
+        } else {
+            EXPECT_NO_THROW(load()) << link;
+        }
+    }
+}
+
+TEST(Assets, ADocumentIsRefusedWithItsFileAndFieldOnceTheCopiesOfWhatItSharesAreTooMany) {
+    std::string numbers = "[0";
+    for (int i = 1; i < 999; ++i) {
+        numbers += ", 0";
+    }
+    numbers += "]";
+    const auto listOf = [](const std::string& item, int times) {
+        std::string list = "[" + item;
+        for (int i = 1; i < times; ++i) {
+            list += ", " + item;
+        }
+        return list + "]";
+    };
+    // The list of numbers is 1,000 values, the object that holds it 1,001.
+    const std::size_t fits = MOST_DOCUMENT_VALUES / 1001 - 1;
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"lists": )" + listOf(R"("$Long.numbers")", int(fits)) + "}", nullptr},
+        {R"({"lists": )" + listOf(R"("$Long.numbers")", int(fits) + 2) + "}", "Bad.json: lists["},
+        {R"({"lists": )" + listOf(R"({"extends": "Long"})", int(fits)) + "}", nullptr},
+        {R"({"lists": )" + listOf(R"({"extends": "Long"})", int(fits) + 2) + "}", "Bad.json: lists["},
+        // Copies within copies multiply.
+        {R"({"lists": )" + listOf(R"("$Longer.lists")", 2) + "}", "Bad.json: lists[1]: the document holds"},
+        {R"({"lists": "$Longest.lists"})", "Bad.json: lists: Longest.json: lists[1]: the document holds"},
+    };
+    for (const auto& [text, message] : cases) {
+        TestWorld world;
+        world.WriteAsset("Long.json", R"({"numbers": )" + numbers + "}");
+        world.WriteAsset("Longer.json", R"({"lists": )" + listOf(R"("$Long.numbers")", 200) + "}");
+        world.WriteAsset("Longest.json", R"({"lists": )" + listOf(R"("$Longer.lists")", 2) + "}");
+        world.WriteAsset("Bad.json", text);
+        const auto load = [] {
+            SharedValueOrigins origins;
+            Resources::Current().GetFiles().ReadDocument("Bad", origins);
+        };
+        if (message) {
+            EXPECT_THAT(load, testing::ThrowsMessage<DataException>(AllOf(
+                                  HasSubstr(message), HasSubstr(fmt::format("holds more than {} values, counting every "
+                                                                            "copy",
+                                                                            MOST_DOCUMENT_VALUES)))));
+        } else {
+            EXPECT_NO_THROW(load());
+        }
+    }
+}
+
 TEST(Json, WritesNumbersThatReadBackExactly) {
     const std::pair<double, const char*> cases[] = {{50, "50.0"},           {0.1, "0.1"},
                                                     {-0.00001, "-0.00001"}, {2264.9371442738557, "2264.9371442738557"},
