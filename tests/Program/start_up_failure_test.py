@@ -23,6 +23,18 @@ class StartUpFailure(unittest.TestCase):
             self.assertIn("The game cannot start", complaints[0])
             self.assertIn("GamePlayConfig", complaints[0])
 
+    def test_on_a_driver_that_shows_nothing_it_says_so_on_standard_error_and_ends_at_once(self):
+        with virtual_display() as display, RealProgram(PROGRAM, display) as game:
+            game.write_returning_player()
+            (game.assets / "Configs" / "GamePlayConfig.json").write_text('{"class": "GamePlayConfig", "winLevel": 7')
+            game.environment["SDL_VIDEODRIVER"] = "offscreen"
+            game.start()
+            self.assertEqual(game.process.wait(timeout=60), 1)
+            complaints = game.complaints()
+            self.assertEqual(len(complaints), 1, complaints)
+            self.assertIn("The game cannot start", complaints[0])
+            self.assertIn("GamePlayConfig", complaints[0])
+
     def test_a_loading_screen_that_cannot_be_built_is_told_in_a_plain_window_that_ends_in_failure_when_closed(self):
         def cut_short(path):
             path.write_text(path.read_text()[:40])
