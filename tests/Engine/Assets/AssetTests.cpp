@@ -140,6 +140,12 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         lathe += fmt::format("{}[{}, {}]", i > 0 ? ", " : "", i % 2, i);
     }
     lathe += "]}";
+    // 4 copies of 256 sides along 256 points of the path come to more points than a figure may have.
+    std::string tube = R"({"class": "Model", "shape": "Tube", "sides": 256, "sharp": true, "count": 4, "path": [)";
+    for (int i = 0; i < 256; ++i) {
+        tube += fmt::format("{}[0, {}, 0, 0.1]", i > 0 ? ", " : "", i);
+    }
+    tube += "]}";
     const std::pair<const char*, const char*> cases[] = {
         {R"({"class": "Recipe",)", "Bad.json: parse error at line 1, column 20"},
         {R"({"class": "Recip"})", "Bad.json: class: unknown class \"Recip\""},
@@ -180,6 +186,8 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
          "Bad.json: components.Text: minFontSize: expected a number from 1 to the fontSize, 40"},
         {R"({"components": {"Text": {"outlineWidth": -1}}})",
          "Bad.json: components.Text: outlineWidth: expected a number from 0 to the fontSize, 48"},
+        {R"({"components": {"Text": {"outlineWidth": 49}}})",
+         "Bad.json: components.Text: outlineWidth: expected a number from 0 to the fontSize, 48"},
         {R"({"components": {"Cook": {"chef": "Good"}}})", "Bad.json: components.Cook.chef: \"Good\" is not a Cook"},
         {R"({"components": {"Cook": {"onReady": {"calls": [{"target": "@:Cook", "operation": "Boil"}]}}}})",
          "Bad.json: components.Cook.onReady.calls[0]: Cook has no operation \"Boil\""},
@@ -196,6 +204,13 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"class": "Model", "count": 1000, "parts": [{"count": 1000, "parts": [{"count": 1000}]}]})",
          "Bad.json: the model places more than 5000 parts"},
         {R"({"class": "Model", "count": 100, "use": "Leaf"})", "Bad.json: the model places more than 5000 parts"},
+        // 1,000 and 6,000 mirrored, where 4,000 would be left without the mirror images.
+        {R"({"class": "Model", "count": 1000, "parts": [{"count": 3, "mirror": true}]})",
+         "Bad.json: the model places more than 5000 parts"},
+        // 1,000 and 1,000 used, and 4,000 attached to what is used: 2,000 without those.
+        {R"({"class": "Model", "count": 1000, "use": "Pebble", "parts": [{"count": 4}]})",
+         "Bad.json: the model places more than 5000 parts"},
+        {tube.c_str(), "Bad.json: the model has more than 200000 points"},
         {R"({"components": {"ParticleSystem": {"bursts": [{"count": 5001}]}}})",
          "Bad.json: components.ParticleSystem.bursts[0].count: expected a number from 0 to 5000"},
         {R"({"components": {"ParticleSystem": {"bursts": [{"corners": 65}]}}})",
@@ -227,6 +242,7 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         world.WriteAsset("Glazed.json", R"({"class": "Recipe", "glaze": "$Glazes.honey"})");
         world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
         world.WriteAsset("Leaf.json", R"({"class": "Model", "shape": "Ball", "count": 100})");
+        world.WriteAsset("Pebble.json", R"({"class": "Model"})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {
