@@ -2,6 +2,7 @@
 start, and ends with a failure status.
 usage: start_up_failure_test.py PROGRAM"""
 
+import signal
 import sys
 import time
 import unittest
@@ -10,6 +11,22 @@ from pathlib import Path
 from real_program import RealProgram, send_delete_window, virtual_display
 
 PROGRAM = sys.argv.pop(1)
+
+
+def children_of(pid):
+    children = []
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        children += map(int, (task / "children").read_text().split())
+    return children
+
+
+def is_running(pid):
+    """Whether the process is there and has not ended: one that has ended may wait, a zombie, for a parent to reap it."""
+    try:
+        status = Path(f"/proc/{pid}/stat").read_text()
+    except FileNotFoundError:
+        return False
+    return status.rsplit(")", 1)[1].split()[0] != "Z"
 
 
 class StartUpFailure(unittest.TestCase):
@@ -45,7 +62,7 @@ class StartUpFailure(unittest.TestCase):
         damages = [("Palette.json", cut_short), ("Palette.json", Path.unlink), ("Palette.json", in_a_cycle),
                    ("ProjectContext.json", Path.unlink)]
         for file, damage in damages:
-            # A display each, since the message window outlives a program that is killed while it is shown.
+            # A display each, so that no window of one case is taken for that of another.
             with (self.subTest(file=file, damage=damage.__name__), virtual_display() as display,
                   RealProgram(PROGRAM, display) as game):
                 damage(game.assets / file)
@@ -60,6 +77,20 @@ class StartUpFailure(unittest.TestCase):
 
                 send_delete_window(display, game.windows_titled("Wumblets")[0])
                 self.assertEqual(game.process.wait(timeout=60), 1)
+
+    def test_the_plain_window_ends_with_a_game_that_is_killed_while_it_is_shown(self):
+        with virtual_display() as display, RealProgram(PROGRAM, display) as game:
+            (game.assets / "Palette.json").unlink()
+            game.start()
+            game.wait_until(lambda: game.windows_titled("Wumblets"), seconds=60)
+            shown_by = children_of(game.process.pid)
+            self.assertTrue(shown_by, "The plain window is shown by the game's own process")
+            game.end(signal.SIGKILL)
+            deadline = time.monotonic() + 10
+            while (game.windows_titled("Wumblets") or any(map(is_running, shown_by))) and time.monotonic() < deadline:
+                time.sleep(0.1)
+            self.assertEqual(game.windows_titled("Wumblets"), [], "The plain window outlived the game")
+            self.assertFalse(any(map(is_running, shown_by)), "The process that showed it outlived the game")
 
     def test_without_a_display_it_says_so_on_standard_error_alone_and_ends_at_once(self):
         with virtual_display() as display, RealProgram(PROGRAM, display) as game:
