@@ -180,7 +180,8 @@ void AssetFiles::Expand(Json& value, const std::string& field, Expansion& expans
 }
 
 void AssetFiles::Extend(Json& value, const std::string& field, Expansion& expansion) {
-    const Shared& base = SharedDocument(value.Find("extends")->Text(), expansion.file + ": " + Inside(field, "extends"));
+    const Shared& base =
+        SharedDocument(value.Find("extends")->Text(), expansion.file + ": " + Inside(field, "extends"));
     expansion.Take(base.values, field);
     value.Remove("extends");
     // What the object puts in place of the base's fields no longer comes from the base's shared values.

@@ -14,7 +14,8 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
 }
 
 void SpriteRenderer::Paint(Painter& painter) const {
-    const Atlas::Entry* entry = sprite ? sprite->Rasterised(painter.GetAtlas(), size * painter.PixelsPerUnit()) : nullptr;
+    const Atlas::Entry* entry =
+        sprite ? sprite->Rasterised(painter.GetAtlas(), size * painter.PixelsPerUnit()) : nullptr;
     if (!entry) {
         return;
     }

@@ -309,11 +309,11 @@ TEST(Assets, ALongChainOfDocumentsIsRefusedWithTheFileWhereItStarts) {
         world.WriteAsset(fmt::format("Chain/{}.json", documents - 1), R"({"class": "Recipe", "glaze": "#ff0000"})");
         const auto load = [] { Resources::Current().Load<Object>("Bad"); };
         if (refused) {
-            EXPECT_THAT(load, testing::ThrowsMessage<DataException>(AllOf(
-                                  testing::StartsWith("Bad.json: "),
-                                  HasSubstr(fmt::format("\"Chain/{}\" makes a chain of extends and shared values "
-                                                        "longer than {} documents",
-                                                        documents - 1, MOST_DOCUMENTS_IN_CHAIN)))))
+            EXPECT_THAT(load, testing::ThrowsMessage<DataException>(
+                                  AllOf(testing::StartsWith("Bad.json: "),
+                                        HasSubstr(fmt::format("\"Chain/{}\" makes a chain of extends and shared values "
+                                                              "longer than {} documents",
+                                                              documents - 1, MOST_DOCUMENTS_IN_CHAIN)))))
                 << link;
         } else {
             EXPECT_NO_THROW(load()) << link;
