@@ -82,9 +82,9 @@ class StartUpFailure(unittest.TestCase):
         with virtual_display() as display, RealProgram(PROGRAM, display) as game:
             (game.assets / "Palette.json").unlink()
             game.start()
-            game.wait_until(lambda: game.windows_titled("Wumblets"), seconds=60)
+            # The game's own window, which has the same title, is gone before the plain one is shown.
+            game.wait_until(lambda: children_of(game.process.pid) and game.windows_titled("Wumblets"), seconds=60)
             shown_by = children_of(game.process.pid)
-            self.assertTrue(shown_by, "The plain window is shown by the game's own process")
             game.end(signal.SIGKILL)
             deadline = time.monotonic() + 10
             while (game.windows_titled("Wumblets") or any(map(is_running, shown_by))) and time.monotonic() < deadline:
