@@ -81,6 +81,10 @@ Program::Program(const std::string& companyName, const std::string& productName)
 void Program::Run() {
     FramePacer pacer(FramePacer::Clock::now());
     for (HandleEvents(); !_quitRequested; HandleEvents()) {
+        // The log has said why, and a window that shows nothing would wait for ever for somebody to close it.
+        if (_application.HasFailed() && !Window::IsSeen()) {
+            break;
+        }
         if (!_application.WantsFrames()) {
             RestInBackground();
             pacer = FramePacer(FramePacer::Clock::now());

@@ -21,7 +21,8 @@ public:
 
     Engine::Application& App() { return _application; }
 
-    /// Runs frames until the window is closed or the process is asked to end.
+    /// Runs frames until the window is closed or the process is asked to end. After a failed start, on a video driver
+    /// that shows nothing, it ends at once.
     void Run();
 
 private:

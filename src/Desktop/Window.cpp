@@ -52,10 +52,13 @@ SDL_Window* OpenWindow(const std::string& title) {
     return window;
 }
 
+bool ShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// SDL's last resort is a driver that shows nothing, which is right only for someone who has asked for it.
 bool HasFallenBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return ShowsNothing(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 } // namespace
@@ -115,6 +118,11 @@ void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }
 
+bool Window::IsSeen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && !ShowsNothing(driver);
+}
+
 bool ShowMessageWindow(const std::string& title, const std::string& message) {
     // Without SDL's handlers, a request to end the process ends it while the message waits.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -127,7 +135,7 @@ bool ShowMessageWindow(const std::string& title, const std::string& message) {
     const std::string_view driver = hasDisplay ? SDL_GetCurrentVideoDriver() : "";
     // SDL shows it from a child process, which would leave it on the screen after the game was ended otherwise.
     pthread_atfork(nullptr, nullptr, [] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    const bool isShown = hasDisplay && driver != "offscreen" && driver != "dummy" &&
+    const bool isShown = hasDisplay && !ShowsNothing(driver) &&
                          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
     SDL_Quit();
     return isShown;

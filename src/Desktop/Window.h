@@ -27,6 +27,10 @@ public:
     /// Shows what has been drawn.
     void Present();
 
+    /// False on a video driver that shows nothing, which a run without a display asks for: nobody can read or close
+    /// such a window.
+    static bool IsSeen();
+
 private:
     /// Holds the connection to the display.
     struct Video {

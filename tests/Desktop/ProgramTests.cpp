@@ -78,6 +78,18 @@ TEST_F(ProgramTest, ASignalEndsItInOrder) {
     }
 }
 
+TEST_F(ProgramTest, AFailedStartEndsAtOnceWhereTheWindowShowsNothing) {
+    Run([](int frame) {
+        if (frame == 1) {
+            Application::Current().SetFailed();
+        } else {
+            ADD_FAILURE() << "It waited for a window that nobody can close";
+            Post({.type = SDL_QUIT});
+        }
+    });
+    EXPECT_THAT(heard, ElementsAre("frame", "no focus", "pause", "quit"));
+}
+
 TEST_F(ProgramTest, RunsNoFramesInTheBackgroundAndDoesNotCountThatTime) {
     std::jthread player;
     Run([&](int frame) {

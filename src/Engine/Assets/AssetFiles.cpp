@@ -57,6 +57,16 @@ bool IsSharedValue(const std::string& text) {
            text.find('.') != std::string::npos;
 }
 
+/// How many values there are in this one, itself included, but no more than `most`: counting goes no further than
+/// the limit, so that counting many copies takes no longer than the limit allows.
+std::size_t CountValues(const Json& value, std::size_t most) {
+    std::size_t count = 1;
+    for (auto item = value.Items().begin(); item != value.Items().end() && count < most; ++item) {
+        count += CountValues(*item, most - count);
+    }
+    return std::min(count, most);
+}
+
 } // namespace
 
 void AssetFiles::RequireInside(std::string_view name) {
@@ -81,6 +91,11 @@ std::optional<std::filesystem::path> AssetFiles::Locate(const std::string& name)
 }
 
 Json AssetFiles::ReadDocument(const std::string& path, SharedValueOrigins& origins) {
+    std::size_t values = 0;
+    return ReadDocument(path, origins, values);
+}
+
+Json AssetFiles::ReadDocument(const std::string& path, SharedValueOrigins& origins, std::size_t& values) {
     RequireInside(path);
     const std::string name = path + ".json";
     const auto file = Locate(name);
@@ -93,20 +108,40 @@ Json AssetFiles::ReadDocument(const std::string& path, SharedValueOrigins& origi
     } catch (const Exception& error) {
         throw DataException("{}: {}", name, error.what());
     }
-    Expand(document, name, "", origins);
+    Expansion expansion{.file = name, .origins = origins};
+    expansion.Take(CountValues(document, expansion.room + 1), "");
+    Expand(document, "", expansion);
+    values = MOST_DOCUMENT_VALUES - expansion.room;
     return document;
+}
+
+void AssetFiles::Expansion::Take(std::size_t values, const std::string& field) {
+    if (values > room) {
+        const std::string where = field.empty() ? file : file + ": " + field;
+        throw DataException("{}: the document holds more than {} values, counting every copy of a shared value and of "
+                            "what it extends: share less, or share it in fewer places",
+                            where, MOST_DOCUMENT_VALUES);
+    }
+    room -= values;
 }
 
 const AssetFiles::Shared& AssetFiles::SharedDocument(const std::string& path, const std::string& askedFrom) {
     if (const auto found = _sharedDocuments.find(path); found != _sharedDocuments.end()) {
         return found->second;
     }
-    if (!_beingRead.insert(path).second) {
+    if (_beingRead.contains(path)) {
         throw DataException("{}: \"{}\" leads back to itself", askedFrom, path);
     }
+    // Those being read, and the one that the chain started from.
+    if (_beingRead.size() + 1 == MOST_DOCUMENTS_IN_CHAIN) {
+        throw DataException("{}: \"{}\" makes a chain of extends and shared values longer than {} documents: let a "
+                            "document extend or share from one nearer the start",
+                            askedFrom, path, MOST_DOCUMENTS_IN_CHAIN);
+    }
+    _beingRead.insert(path);
     try {
         Shared shared;
-        shared.document = ReadDocument(path, shared.origins);
+        shared.document = ReadDocument(path, shared.origins, shared.values);
         _beingRead.erase(path);
         return _sharedDocuments[path] = std::move(shared);
     } catch (const DataException& error) {
@@ -115,38 +150,46 @@ const AssetFiles::Shared& AssetFiles::SharedDocument(const std::string& path, co
     }
 }
 
-void AssetFiles::Expand(Json& value, const std::string& file, const std::string& field, SharedValueOrigins& origins) {
+void AssetFiles::Expand(Json& value, const std::string& field, Expansion& expansion) {
     if (const std::string& text = value.Text(); IsSharedValue(text)) {
         const std::size_t dot = text.find('.');
         const std::string path = text.substr(1, dot - 1);
         const std::string member = text.substr(dot + 1);
-        const Shared& source = SharedDocument(path, file + ": " + field);
+        const Shared& source = SharedDocument(path, expansion.file + ": " + field);
         const Json* shared = source.document.Find(member);
-        value = shared ? *shared : throw DataException("{}: {}: there is no shared value {}", file, field, text);
+        if (!shared) {
+            throw DataException("{}: {}: there is no shared value {}", expansion.file, field, text);
+        }
+        // The text that it takes the place of was counted already.
+        expansion.Take(CountValues(*shared, expansion.room + 2) - 1, field);
+        value = *shared;
         // A shared value that stands for another is named by the one where it is written down.
         const auto further = source.origins.find(member);
-        origins[field] = further != source.origins.end() ? further->second : fmt::format("{}.json: {}", path, member);
+        expansion.origins[field] =
+            further != source.origins.end() ? further->second : fmt::format("{}.json: {}", path, member);
         return;
     }
     for (std::size_t i = 0; i < value.Items().size(); ++i) {
         if (Json& item = value.Item(i); item.IsText() || !item.Items().empty()) {
-            Expand(item, file, Inside(field, value.IsObject() ? value.Keys()[i] : fmt::format("[{}]", i)), origins);
+            Expand(item, Inside(field, value.IsObject() ? value.Keys()[i] : fmt::format("[{}]", i)), expansion);
         }
     }
     if (value.Find("extends")) {
-        Extend(value, file, field, origins);
+        Extend(value, field, expansion);
     }
 }
 
-void AssetFiles::Extend(Json& value, const std::string& file, const std::string& field, SharedValueOrigins& origins) {
-    const Shared& base = SharedDocument(value.Find("extends")->Text(), file + ": " + Inside(field, "extends"));
+void AssetFiles::Extend(Json& value, const std::string& field, Expansion& expansion) {
+    const Shared& base =
+        SharedDocument(value.Find("extends")->Text(), expansion.file + ": " + Inside(field, "extends"));
+    expansion.Take(base.values, field);
     value.Remove("extends");
     // What the object puts in place of the base's fields no longer comes from the base's shared values.
     std::vector<std::string> replaced;
     CollectReplaced(base.document, value, "", replaced);
     for (const auto& [inBase, origin] : base.origins) {
         if (std::ranges::none_of(replaced, [&](const std::string& outer) { return IsWithin(inBase, outer); })) {
-            origins[Inside(field, inBase)] = origin;
+            expansion.origins[Inside(field, inBase)] = origin;
         }
     }
     Json merged = base.document;

@@ -8,8 +8,45 @@
 #include <memory>
 
 namespace Engine {
+namespace {
+
+std::uint32_t LittleEndian32(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
+
+/// Throws `DataException` if a chunk up to the samples states a size beyond the end of the file: the decoder would
+/// ask for that much memory first, and a few bytes could claim gigabytes. What is no RIFF file is the decoder's to
+/// refuse.
+void CheckChunkSizes(std::string_view bytes) {
+    constexpr std::size_t HEADER = 12;
+    constexpr std::size_t CHUNK_HEADER = 8;
+    if (bytes.size() < HEADER || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") {
+        return;
+    }
+    for (std::size_t at = HEADER; at + CHUNK_HEADER <= bytes.size();) {
+        const std::string_view name = bytes.substr(at, 4);
+        const std::size_t size = LittleEndian32(bytes.substr(at + 4));
+        const std::size_t left = bytes.size() - at - CHUNK_HEADER;
+        if (size > left) {
+            throw DataException("The WAV file's chunk \"{}\" states {} bytes, but only {} follow it: the file is cut "
+                                "short or damaged",
+                                name, size, left);
+        }
+        if (name == "data") {
+            return;
+        }
+        at += CHUNK_HEADER + size + size % 2;
+    }
+}
+
+} // namespace
 
 Waveform DecodeWav(std::string_view bytes) {
+    CheckChunkSizes(bytes);
     SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 size = 0;

@@ -17,10 +17,13 @@ void ParticleGraphic::Paint(Painter& painter) {
         return;
     }
     system->ForEachSpeck([&](const Burst& burst, const Speck& speck) {
-        const Atlas::Entry& picture =
+        const Atlas::Entry* picture =
             sprite->Rasterised(painter.GetAtlas(), Vec2(2 * burst.size.y * painter.PixelsPerUnit()));
+        if (!picture) {
+            return;
+        }
         Quads& quads = painter.NewQuads();
-        quads.push_back({{Vec2(-1), Vec2(1)}, picture.uv, picture.page, speck.color});
+        quads.push_back({{Vec2(-1), Vec2(1)}, picture->uv, picture->page, speck.color});
         painter.Draw(quads, PoseMatrix({speck.position.x, speck.position.z, 0}, EulerRotation({0, 0, speck.degrees}),
                                        Vec3(speck.radius)));
     });

@@ -57,13 +57,16 @@ Rect Image::FilledPart(Rect area) const {
 }
 
 void Image::AddSprite(Painter& painter, Quads& quads, Rect area) const {
-    const auto quadWithPixelsFor = [&](Vec2 size) {
-        const Atlas::Entry& entry = sprite->Rasterised(painter.GetAtlas(), size * painter.PixelsPerUnit());
-        return Quad{area, entry.uv, entry.page, ShownColor()};
+    const auto quadWithPixelsFor = [&](Vec2 size) -> std::optional<Quad> {
+        const Atlas::Entry* entry = sprite->Rasterised(painter.GetAtlas(), size * painter.PixelsPerUnit());
+        return entry ? std::optional(Quad{area, entry->uv, entry->page, ShownColor()}) : std::nullopt;
     };
     const Insets border = sprite->Border();
     if (border == Insets()) {
-        return AddShifted(quads, quadWithPixelsFor(area.Size()), textureOffset);
+        if (const auto quad = quadWithPixelsFor(area.Size())) {
+            AddShifted(quads, *quad, textureOffset);
+        }
+        return;
     }
     const Vec2 corners = border.Total();
     float scale = borderScale;
@@ -72,8 +75,9 @@ void Image::AddSprite(Painter& painter, Quads& quads, Rect area) const {
             scale = area.Size()[axis] / corners[axis];
         }
     }
-    AddSliced(quads, quadWithPixelsFor(sprite->Size() * scale), border.Scaled(Vec2(scale)),
-              border.Scaled(1.0f / sprite->Size()));
+    if (const auto quad = quadWithPixelsFor(sprite->Size() * scale)) {
+        AddSliced(quads, *quad, border.Scaled(Vec2(scale)), border.Scaled(1.0f / sprite->Size()));
+    }
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetFiles.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
 
 #include <cmath>
 
@@ -15,17 +16,42 @@ void Sprite::Describe(Fields<Sprite>& fields) {
     fields.FileFormat(".png", &Sprite::ReadFile);
 }
 
-const Atlas::Entry& Sprite::Rasterised(Atlas& atlas, Vec2 pixels) const {
+const Atlas::Entry* Sprite::Rasterised(Atlas& atlas, Vec2 pixels) const {
+    if (HasFailed()) {
+        return nullptr;
+    }
     const Vec2 wanted = pixels / Size();
     const float largest = (Atlas::LARGEST_SIDE - 1) / std::max(Size().x, Size().y);
     const float width =
         std::min({std::round(std::max(wanted.x, wanted.y) * Size().x), largest * Size().x, _picture.MostColumns()});
     const int columns = static_cast<int>(std::max(1.0f, width));
-    return atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, GetInstanceID(), 0, columns},
-                                [picture = &_picture, columns] { return picture->Rasterise(columns); });
+    // A picture that fails once fails at every size, and the atlas keeps the empty bitmap, so it is not tried again.
+    const Atlas::Entry& entry = atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, GetInstanceID(), 0, columns},
+                                                     [picture = &_picture, fault = _fault, columns] {
+                                                         try {
+                                                             return picture->Rasterise(columns);
+                                                         } catch (const std::exception& error) {
+                                                             const std::scoped_lock lock(fault->mutex);
+                                                             fault->reason = error.what();
+                                                             return Bitmap{};
+                                                         }
+                                                     });
+    return HasFailed() ? nullptr : &entry;
+}
+
+bool Sprite::HasFailed() const {
+    const std::scoped_lock lock(_fault->mutex);
+    if (_fault->reason.empty()) {
+        return false;
+    }
+    if (!std::exchange(_fault->isTold, true)) {
+        Log::Error("The picture {} cannot be decoded, and is drawn as nothing: {}", _file, _fault->reason);
+    }
+    return true;
 }
 
 void Sprite::ReadFile(const std::string& file) {
+    _file = file;
     _picture = Picture(Files::ReadRegular(file, MOST_MEDIA_BYTES));
 }
 

@@ -4,6 +4,9 @@
 #include "Engine/Widgets/Painting/Atlas.h"
 #include "Engine/Widgets/Painting/Picture.h"
 
+#include <memory>
+#include <mutex>
+
 namespace Engine {
 
 /// An SVG or PNG file. An SVG is stretched in nine slices if its root says `data-border="left top right bottom"`,
@@ -16,13 +19,25 @@ public:
     Vec2 Size() const { return _picture.Size(); }
     Insets Border() const { return _picture.Border(); }
 
-    /// Its place in the atlas, with enough pixels for being shown that large.
-    const Atlas::Entry& Rasterised(Atlas& atlas, Vec2 pixels) const;
+    /// Its place in the atlas, with enough pixels for being shown that large. Null once the picture has failed to
+    /// decode, which one error tells, and then it is drawn as nothing.
+    const Atlas::Entry* Rasterised(Atlas& atlas, Vec2 pixels) const;
 
 private:
+    /// Why the picture could not be rasterised, written by whichever thread tried.
+    struct Fault {
+        std::mutex mutex;
+        std::string reason;
+        bool isTold = false;
+    };
+
     void ReadFile(const std::string& file);
+    /// Tells the fault the first time.
+    bool HasFailed() const;
 
     Picture _picture;
+    std::string _file;
+    std::shared_ptr<Fault> _fault = std::make_shared<Fault>();
 };
 
 } // namespace Engine

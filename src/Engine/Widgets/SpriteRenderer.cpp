@@ -14,12 +14,13 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
 }
 
 void SpriteRenderer::Paint(Painter& painter) const {
-    if (!sprite) {
+    const Atlas::Entry* entry =
+        sprite ? sprite->Rasterised(painter.GetAtlas(), size * painter.PixelsPerUnit()) : nullptr;
+    if (!entry) {
         return;
     }
-    const Atlas::Entry& entry = sprite->Rasterised(painter.GetAtlas(), size * painter.PixelsPerUnit());
     Quads& quads = painter.NewQuads();
-    quads.push_back({{-size / 2.0f, size / 2.0f}, entry.uv, entry.page, color});
+    quads.push_back({{-size / 2.0f, size / 2.0f}, entry->uv, entry->page, color});
     painter.Draw(quads);
 }
 

@@ -1,10 +1,13 @@
 #include "Services/IntenetConnection/InternetConnectionManager.h"
 
 #include "Engine/Assets/Resources.h"
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Http.h"
+
+#include <deque>
 
 namespace Trelvik::IntenetConnection {
 
@@ -13,10 +16,25 @@ using namespace Engine;
 namespace {
 
 constexpr std::chrono::seconds TIMEOUT(5);
+/// Each request has a thread of its own while it waits, so a poll asks only a few addresses at a time.
+constexpr std::size_t MOST_IN_FLIGHT = 4;
 
 /// Not a config, because the monitor ticks before those are loaded.
 struct ConnectionProbe final : Asset {
-    static void Describe(Fields<ConnectionProbe>& fields) { fields.Add("addresses", &ConnectionProbe::addresses); }
+    /// One answer is enough, so a long list asks many servers for nothing; the game ships one address.
+    static constexpr std::size_t MOST_ADDRESSES = 16;
+
+    static void Describe(Fields<ConnectionProbe>& fields) {
+        fields.Add("addresses", &ConnectionProbe::addresses);
+        fields.AfterRead(&ConnectionProbe::Check);
+    }
+
+    void Check() {
+        if (addresses.size() > MOST_ADDRESSES) {
+            throw DataException("addresses: a probe asks at most {} addresses, not {}", MOST_ADDRESSES,
+                                addresses.size());
+        }
+    }
 
     std::vector<std::string> addresses;
 };
@@ -38,14 +56,15 @@ void InternetConnectionManager::Tick() {
 
 Task<> InternetConnectionManager::UpdateState() {
     _time = Time::Now();
-    std::vector<Task<bool>> probes;
-    for (const std::string& address : _addresses) {
-        probes.push_back(SendRequest(address));
-    }
+    std::deque<Task<bool>> probes;
     bool connected = false;
-    for (const Task<bool>& probe : probes) {
-        const bool answered = co_await probe;
+    for (auto next = _addresses.begin(); next != _addresses.end() || !probes.empty();) {
+        for (; next != _addresses.end() && probes.size() < MOST_IN_FLIGHT; ++next) {
+            probes.push_back(SendRequest(*next));
+        }
+        const bool answered = co_await probes.front();
         connected |= answered;
+        probes.pop_front();
     }
     if (std::exchange(_isConnected, connected) != connected) {
         Log::Write(LogType::Log, connected ? "Internet connection restored" : "Internet connection lost");

@@ -140,6 +140,12 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         lathe += fmt::format("{}[{}, {}]", i > 0 ? ", " : "", i % 2, i);
     }
     lathe += "]}";
+    // 4 copies of 256 sides along 256 points of the path come to more points than a figure may have.
+    std::string tube = R"({"class": "Model", "shape": "Tube", "sides": 256, "sharp": true, "count": 4, "path": [)";
+    for (int i = 0; i < 256; ++i) {
+        tube += fmt::format("{}[0, {}, 0, 0.1]", i > 0 ? ", " : "", i);
+    }
+    tube += "]}";
     const std::pair<const char*, const char*> cases[] = {
         {R"({"class": "Recipe",)", "Bad.json: parse error at line 1, column 20"},
         {R"({"class": "Recip"})", "Bad.json: class: unknown class \"Recip\""},
@@ -180,6 +186,8 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
          "Bad.json: components.Text: minFontSize: expected a number from 1 to the fontSize, 40"},
         {R"({"components": {"Text": {"outlineWidth": -1}}})",
          "Bad.json: components.Text: outlineWidth: expected a number from 0 to the fontSize, 48"},
+        {R"({"components": {"Text": {"outlineWidth": 49}}})",
+         "Bad.json: components.Text: outlineWidth: expected a number from 0 to the fontSize, 48"},
         {R"({"components": {"Cook": {"chef": "Good"}}})", "Bad.json: components.Cook.chef: \"Good\" is not a Cook"},
         {R"({"components": {"Cook": {"onReady": {"calls": [{"target": "@:Cook", "operation": "Boil"}]}}}})",
          "Bad.json: components.Cook.onReady.calls[0]: Cook has no operation \"Boil\""},
@@ -196,6 +204,13 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"class": "Model", "count": 1000, "parts": [{"count": 1000, "parts": [{"count": 1000}]}]})",
          "Bad.json: the model places more than 5000 parts"},
         {R"({"class": "Model", "count": 100, "use": "Leaf"})", "Bad.json: the model places more than 5000 parts"},
+        // 1,000 and 6,000 mirrored, where 4,000 would be left without the mirror images.
+        {R"({"class": "Model", "count": 1000, "parts": [{"count": 3, "mirror": true}]})",
+         "Bad.json: the model places more than 5000 parts"},
+        // 1,000 and 1,000 used, and 4,000 attached to what is used: 2,000 without those.
+        {R"({"class": "Model", "count": 1000, "use": "Pebble", "parts": [{"count": 4}]})",
+         "Bad.json: the model places more than 5000 parts"},
+        {tube.c_str(), "Bad.json: the model has more than 200000 points"},
         {R"({"components": {"ParticleSystem": {"bursts": [{"count": 5001}]}}})",
          "Bad.json: components.ParticleSystem.bursts[0].count: expected a number from 0 to 5000"},
         {R"({"components": {"ParticleSystem": {"bursts": [{"corners": 65}]}}})",
@@ -227,6 +242,7 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         world.WriteAsset("Glazed.json", R"({"class": "Recipe", "glaze": "$Glazes.honey"})");
         world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
         world.WriteAsset("Leaf.json", R"({"class": "Model", "shape": "Ball", "count": 100})");
+        world.WriteAsset("Pebble.json", R"({"class": "Model"})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -270,6 +286,87 @@ TEST(Assets, AFileFarLargerThanAnyContentIsRefusedUnread) {
                     testing::ThrowsMessage<DataException>(
                         AllOf(HasSubstr(message), HasSubstr(fmt::format("is larger than {} bytes", limit)))))
             << file;
+    }
+}
+
+TEST(Assets, ALongChainOfDocumentsIsRefusedWithTheFileWhereItStarts) {
+    struct Case {
+        const char* link;
+        std::size_t documents;
+        bool refused;
+    };
+    const Case cases[] = {{R"({{"extends": "Chain/{}"}})", MOST_DOCUMENTS_IN_CHAIN, false},
+                          {R"({{"extends": "Chain/{}"}})", MOST_DOCUMENTS_IN_CHAIN + 1, true},
+                          {R"({{"class": "Recipe", "glaze": "$Chain/{}.glaze"}})", MOST_DOCUMENTS_IN_CHAIN, false},
+                          {R"({{"class": "Recipe", "glaze": "$Chain/{}.glaze"}})", MOST_DOCUMENTS_IN_CHAIN + 1, true}};
+    for (const auto& [link, documents, refused] : cases) {
+        TestWorld world;
+        // The document at the chain's start is Bad, the one at its end Chain/<documents - 1>.
+        world.WriteAsset("Bad.json", fmt::format(fmt::runtime(link), 1));
+        for (std::size_t i = 1; i + 1 < documents; ++i) {
+            world.WriteAsset(fmt::format("Chain/{}.json", i), fmt::format(fmt::runtime(link), i + 1));
+        }
+        world.WriteAsset(fmt::format("Chain/{}.json", documents - 1), R"({"class": "Recipe", "glaze": "#ff0000"})");
+        const auto load = [] { Resources::Current().Load<Object>("Bad"); };
+        if (refused) {
+            EXPECT_THAT(load, testing::ThrowsMessage<DataException>(
+                                  AllOf(testing::StartsWith("Bad.json: "),
+                                        HasSubstr(fmt::format("\"Chain/{}\" makes a chain of extends and shared values "
+                                                              "longer than {} documents",
+                                                              documents - 1, MOST_DOCUMENTS_IN_CHAIN)))))
+                << link;
+        } else {
+            EXPECT_NO_THROW(load()) << link;
+        }
+    }
+}
+
+TEST(Assets, ADocumentIsRefusedWithItsFileAndFieldOnceTheCopiesOfWhatItSharesAreTooMany) {
+    std::string numbers = "[0";
+    for (int i = 1; i < 999; ++i) {
+        numbers += ", 0";
+    }
+    numbers += "]";
+    const auto listOf = [](const std::string& item, int times) {
+        std::string list = "[" + item;
+        for (int i = 1; i < times; ++i) {
+            list += ", " + item;
+        }
+        return list + "]";
+    };
+    // The list of numbers is 1,000 values, the object that holds it 1,001.
+    const std::size_t fits = MOST_DOCUMENT_VALUES / 1001 - 1;
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"lists": )" + listOf(R"("$Long.numbers")", int(fits)) + "}", nullptr},
+        {R"({"lists": )" + listOf(R"("$Long.numbers")", int(fits) + 2) + "}", "Bad.json: lists["},
+        {R"({"lists": )" + listOf(R"({"extends": "Long"})", int(fits)) + "}", nullptr},
+        {R"({"lists": )" + listOf(R"({"extends": "Long"})", int(fits) + 2) + "}", "Bad.json: lists["},
+        // Copies within copies multiply.
+        {R"({"lists": )" + listOf(R"("$Longer.lists")", 2) + "}", "Bad.json: lists[1]: the document holds"},
+        {R"({"lists": "$Longest.lists"})", "Bad.json: lists: Longest.json: lists[1]: the document holds"},
+    };
+    for (const auto& [text, message] : cases) {
+        TestWorld world;
+        world.WriteAsset("Long.json", R"({"numbers": )" + numbers + "}");
+        world.WriteAsset("Longer.json", R"({"lists": )" + listOf(R"("$Long.numbers")", 200) + "}");
+        world.WriteAsset("Longest.json", R"({"lists": )" + listOf(R"("$Longer.lists")", 2) + "}");
+        world.WriteAsset("Bad.json", text);
+        const auto load = [] {
+            SharedValueOrigins origins;
+            Resources::Current().GetFiles().ReadDocument("Bad", origins);
+        };
+        if (message) {
+            EXPECT_THAT(load, testing::ThrowsMessage<DataException>(AllOf(
+                                  HasSubstr(message), HasSubstr(fmt::format("holds more than {} values, counting every "
+                                                                            "copy",
+                                                                            MOST_DOCUMENT_VALUES)))));
+        } else {
+            EXPECT_NO_THROW(load());
+        }
     }
 }
 

@@ -29,4 +29,29 @@ TEST(Waveform, WhatIsNoWavFileIsRefused) {
     }
 }
 
+TEST(Waveform, AChunkThatStatesMoreBytesThanTheFileHoldsIsRefusedBeforeAnyIsAskedFor) {
+    const std::string whole = WavFile(8000, 1, 16, "abcd"sv);
+    const auto stating = [&](std::size_t sizeAt, std::uint32_t size) {
+        std::string bytes = whole;
+        for (int i = 0; i < 4; ++i) {
+            bytes[sizeAt + i] = static_cast<char>(size >> (8 * i));
+        }
+        return bytes;
+    };
+    const std::size_t formatSize = 16, dataSize = whole.find("data") + 4;
+    struct Case {
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {stating(dataSize, 0xffff'fff0), "chunk \"data\" states 4294967280 bytes, but only 4 follow it"},
+        {whole.substr(0, whole.size() - 1), "chunk \"data\" states 4 bytes, but only 3 follow it"},
+        {stating(formatSize, 0x7fff'ffff), "chunk \"fmt \" states 2147483647 bytes, but only 28 follow it"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        EXPECT_THAT([&] { DecodeWav(bytes); }, testing::ThrowsMessage<DataException>(testing::HasSubstr(message)));
+    }
+    EXPECT_EQ(DecodeWav(stating(dataSize, 2)).samples.size(), 1);
+}
+
 } // namespace

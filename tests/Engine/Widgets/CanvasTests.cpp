@@ -1,13 +1,18 @@
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/Image.h"
+#include "Engine/Widgets/Sprite.h"
 #include "Engine/Widgets/Text.h"
 #include "Engine/Widgets/WidgetPainter.h"
+#include "Support/Folders.h"
 #include "Support/Pointers.h"
+#include "Support/TestWorld.h"
 
 #include <glm/common.hpp>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Engine {
 namespace {
@@ -110,6 +115,43 @@ TEST_F(CanvasTest, ABarShowsItsShareWithTheAlphaOfAllGroupsAboveIt) {
 
     bar.SetFillAmount(NAN);
     EXPECT_TRUE(Draw().vertices.empty());
+}
+
+TEST_F(CanvasTest, APictureCutShortIsRefusedWithItsFile) {
+    for (const std::string shipped : {"Portraits/Bonko1.png", "Sprites/Cells/Default.svg"}) {
+        const std::string whole = Files::Read(SourceFolder() / "assets" / shipped);
+        const std::string cut = "Cut" + std::filesystem::path(shipped).extension().string();
+        world.WriteAsset(cut, whole.substr(0, whole.size() / 2));
+        EXPECT_THAT([&] { Resources::Current().Load<Sprite>(cut); },
+                    testing::ThrowsMessage<DataException>(testing::StartsWith(cut + ": The ")))
+            << shipped;
+        EXPECT_EQ(Resources::Current().Load<Sprite>(shipped).Size().x > 0, true) << shipped;
+    }
+    // A chunk that states more than the file holds.
+    std::string overwritten = Files::Read(SourceFolder() / "assets/Portraits/Bonko1.png");
+    overwritten[8] = '\x7f';
+    world.WriteAsset("Overwritten.png", overwritten);
+    EXPECT_THAT([&] { Resources::Current().Load<Sprite>("Overwritten.png"); },
+                testing::ThrowsMessage<DataException>(testing::HasSubstr(
+                    "Overwritten.png: The PNG picture is cut short or damaged: its chunk \"IHDR\" states 2130706445")));
+}
+
+TEST_F(CanvasTest, APictureThatOnlyDecodingShowsToBeBrokenIsDrawnAsNothingWithOneError) {
+    // Whole chunks, but no checksums and no pixels.
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x06\0\0\0", 29);
+    png += std::string(4, '\0') + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    world.WriteAsset("Undecodable.png", png);
+    Show(R"({"Icon": {"components": {"RectTransform": {"size": 64}, "Image": {"sprite": "Undecodable.png"}}},
+             "Frame": {"components": {"RectTransform": {"size": 300}, "Image": {"sprite": "Panel.svg"}}}})");
+    const std::size_t framed = Draw().vertices.size();
+    for (int frame = 0; frame < 20; ++frame) {
+        GetObject("Icon").GetTransform().SetLocalScale(Vec3(1 + 0.1f * static_cast<float>(frame)));
+        world.Step();
+        EXPECT_EQ(Draw().vertices.size(), framed);
+    }
+    const std::vector<std::string> errors = world.Log().TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("Undecodable.png cannot be decoded, and is drawn as nothing"));
 }
 
 TEST_F(CanvasTest, AWindowIsOneDrawCallAndIsNotRasterisedInEveryFrameOfAScaleTween) {

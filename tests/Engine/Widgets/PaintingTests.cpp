@@ -151,7 +151,8 @@ TEST(Picture, RefusesOneWhoseStatedSizeWouldTakeMoreMemoryThanAnyPictureOfTheGam
                 header += static_cast<char>((side >> shift) & 0xff);
             }
         }
-        return header + std::string(13, '\0');
+        // The rest of the header, its checksum, and the closing chunk.
+        return header + std::string(9, '\0') + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
     };
     EXPECT_EQ(Picture(png(512, 300)).Size(), Vec2(512, 300));
     const std::string refused[] = {png(100'000, 100'000), png(1, 5000), R"(<svg width="1" height="1000000000"/>)",

@@ -33,7 +33,8 @@ TEST(ShippedAssets, AllLoadAndEachIsUsed) {
         }
         // A picture is not decoded until it is shown.
         if (name.ends_with(".svg") || name.ends_with(".png")) {
-            EXPECT_GT(resources.Load<Sprite>(name).Rasterised(atlas, {32, 32}).size.x, 0) << name;
+            const Atlas::Entry* rasterised = resources.Load<Sprite>(name).Rasterised(atlas, {32, 32});
+            EXPECT_GT(rasterised ? rasterised->size.x : 0, 0) << name;
         }
     }
     EXPECT_THAT(unused, testing::IsEmpty());

@@ -68,6 +68,33 @@ TEST(InternetConnectionManager, OneAnswerIsEnoughAndOnlyChangesAreAnnounced) {
                 ElementsAre("Internet connection restored", "Internet connection lost"));
 }
 
+TEST(InternetConnectionManager, AsksAFewAddressesAtATimeAndRefusesALongList) {
+    Testing::TestWorld world;
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 16; ++i) {
+        addresses.push_back(fmt::format("http://127.0.0.{}/", i + 1));
+    }
+    world.WriteAsset("ConnectionProbe.json", ProbeOf(addresses));
+    bool isAnswering = false;
+    world.Host().http.respond = [&](const std::string&) {
+        return isAnswering ? std::optional(HttpResponse{.error = "down"}) : std::nullopt;
+    };
+    InternetConnectionManager& monitor = StartMonitor();
+    monitor.Initialize();
+    world.Step(10);
+    EXPECT_EQ(world.Host().http.requestedUrls.size(), 4);
+    isAnswering = true;
+    world.Step(10);
+    EXPECT_EQ(world.Host().http.requestedUrls, addresses);
+    EXPECT_EQ(world.Log().TakeErrors().size(), addresses.size());
+
+    addresses.emplace_back("http://127.0.0.17/");
+    world.Restart();
+    world.WriteAsset("ConnectionProbe.json", ProbeOf(addresses));
+    EXPECT_THAT(StartMonitor, testing::ThrowsMessage<DataException>(testing::HasSubstr(
+                                  "ConnectionProbe.json: addresses: a probe asks at most 16 addresses, not 17")));
+}
+
 TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
     struct Case {
         std::string address;

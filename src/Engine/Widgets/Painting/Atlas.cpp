@@ -3,11 +3,27 @@
 #include "Engine/Core/Log.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace Engine {
+namespace {
+
+/// For a thread of its own. SDL keeps a message for each thread on which one of its calls failed, as a decoder's
+/// does, and frees it by itself only on the threads that it made.
+Bitmap RasteriseOnThread(const std::function<Bitmap()>& rasterise) {
+    struct ThreadEnd {
+        ThreadEnd() = default;
+        ThreadEnd(const ThreadEnd&) = delete;
+        ThreadEnd& operator=(const ThreadEnd&) = delete;
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } const end;
+    return rasterise();
+}
+
+} // namespace
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     auto hash = static_cast<std::size_t>(key.kind);
@@ -25,7 +41,8 @@ const Atlas::Entry& Atlas::GetOnAnyThread(const Key& key, std::function<Bitmap()
     if (!_isGathering || _entries.contains(key)) {
         return Get(key, rasterise);
     }
-    return Gather(key, [&]() -> Pending { return std::async(std::launch::async, std::move(rasterise)); });
+    return Gather(key,
+                  [&]() -> Pending { return std::async(std::launch::async, RasteriseOnThread, std::move(rasterise)); });
 }
 
 void Atlas::BeginGathering() {

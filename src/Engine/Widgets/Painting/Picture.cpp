@@ -111,6 +111,45 @@ Vec2 PngSize(SDL_RWops& png) {
     return {width, SDL_ReadBE32(&png)};
 }
 
+std::uint32_t BigEndian32(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
+
+/// Throws `DataException` unless the chunks follow each other to the closing one, which tells a file that is cut
+/// short or overwritten in places from a whole one without decoding it.
+void CheckPngChunks(std::string_view png) {
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t CHUNK_HEADER = 8;
+    constexpr std::size_t CHECKSUM = 4;
+    for (std::size_t at = SIGNATURE; at + CHUNK_HEADER <= png.size();) {
+        const std::string_view name = png.substr(at + 4, 4);
+        const std::size_t size = BigEndian32(png.substr(at));
+        const std::size_t left = png.size() - at - CHUNK_HEADER;
+        if (size + CHECKSUM > left) {
+            throw DataException("The PNG picture is cut short or damaged: its chunk \"{}\" states {} bytes and a "
+                                "checksum, but only {} bytes follow it",
+                                name, size, left);
+        }
+        if (name == "IEND") {
+            return;
+        }
+        at += CHUNK_HEADER + size + CHECKSUM;
+    }
+    throw DataException("The PNG picture is cut short: it ends before its closing chunk");
+}
+
+/// An SVG's end is all that tells a cut one, which the decoder would draw in part.
+void CheckSvgEnd(std::string_view svg) {
+    const std::size_t end = svg.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos || !svg.substr(0, end + 1).ends_with("</svg>")) {
+        throw DataException("The SVG picture is cut short: it does not end with </svg>");
+    }
+}
+
 } // namespace
 
 Picture::Picture(std::string content) : _content(std::move(content)) {
@@ -135,6 +174,11 @@ Picture::Picture(std::string content) : _content(std::move(content)) {
     if (_scalable && !(std::max(_size.x / _size.y, _size.y / _size.x) <= MOST_STRETCH)) {
         throw DataException("An SVG of {} x {} is more than {} times as long as it is wide", _size.x, _size.y,
                             MOST_STRETCH);
+    }
+    if (_scalable) {
+        CheckSvgEnd(_content);
+    } else {
+        CheckPngChunks(_content);
     }
 }
 
