@@ -100,7 +100,8 @@ Result FaultyDisk::Run(DiskCall::Kind kind, const std::function<fs::path()>& pat
     }
     const Result result = call();
     if (verdict == Verdict::FailsAfterwards && result >= 0) {
-        const bool givesDescriptor = kind == DiskCall::Kind::Open || kind == DiskCall::Kind::Duplicate;
+        const bool givesDescriptor =
+            kind == DiskCall::Kind::Open || kind == DiskCall::Kind::Create || kind == DiskCall::Kind::Duplicate;
         if (givesDescriptor) {
             close(int(result));
         }
@@ -230,7 +231,8 @@ int FaultyDisk::OpenAt(int folder, const char* name, int flags, mode_t mode) {
     if (creates) {
         NoteName(folder, name);
     }
-    const int opened = Run<int>(DiskCall::Kind::Open, path, [&] { return openat(folder, name, flags, mode); });
+    const DiskCall::Kind kind = (flags & O_CREAT) ? DiskCall::Kind::Create : DiskCall::Kind::Open;
+    const int opened = Run<int>(kind, path, [&] { return openat(folder, name, flags, mode); });
     if (creates && IsTracking()) {
         // A new file holds nothing that lasts until it is flushed.
         if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {

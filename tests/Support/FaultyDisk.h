@@ -15,11 +15,19 @@ namespace Testing {
 
 /// A call that the disk is asked for, as a fault sees it.
 struct DiskCall {
-    enum class Kind { Open, MakeFolder, Read, Write, Sync, Status, Rename, Remove, Duplicate, List };
+    /// `Create` is an open that makes the file where it is missing.
+    enum class Kind { Open, Create, MakeFolder, Read, Write, Sync, Status, Rename, Remove, Duplicate, List };
 
     Kind kind;
     /// The file or folder that it is about: the name in its folder, or the open file itself.
     std::filesystem::path path;
+
+    /// Whether it can change what is on the disk. A kill or a power cut before any other call leaves the same as one
+    /// before the next call that can.
+    bool Changes() const {
+        return kind == Kind::Create || kind == Kind::MakeFolder || kind == Kind::Write || kind == Kind::Sync ||
+               kind == Kind::Rename || kind == Kind::Remove;
+    }
 };
 
 /// When the disk breaks off, and how many calls it has let through so far.

@@ -43,7 +43,7 @@ Task<> LoadingState::OnEnter() {
 void LoadingState::RefuseSecondCopy() {
     Log::Error(
         "The game is already running. This copy leaves its data in {} alone, and ends when its window is closed.",
-        Application::Current().Settings().dataFolder.string());
+        Application::Current().GetDataFolder().Path().string());
     Application::Current().SetFailed();
 }
 

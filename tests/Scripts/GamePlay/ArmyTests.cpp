@@ -329,7 +329,10 @@ TEST(Saves, APurchaseOrAWinThatAKillBreaksOffIsFoundWholeOrNotAtAllByTheNextStar
                 game.RunFor(1);
                 ASSERT_EQ(read(game), before) << action;
                 prepare(game);
-                const Testing::DiskFault& fault = game.Host().disk.Break({.allowed = allowed, .kind = kind});
+                const Testing::DiskFault& fault = game.Host().disk.Break(
+                    {.allowed = allowed, .kind = kind, .only = [](const Testing::DiskCall& call) {
+                         return call.Changes();
+                     }});
                 play(game);
                 game.Step();
                 const bool brokeOff = fault.happened;

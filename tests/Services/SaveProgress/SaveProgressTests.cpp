@@ -412,7 +412,16 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
         }
         return levels;
     };
-    const auto isRename = [](const DiskCall& call) { return InSaves(call) && call.kind == DiskCall::Kind::Rename; };
+    // A kill or a power cut before a call that changes nothing leaves what one before the next call would.
+    const auto onlyFor = [](DiskFault::Kind kind, bool killedLater) -> std::function<bool(const DiskCall&)> {
+        if (killedLater) {
+            return [](const DiskCall& call) { return InSaves(call) && call.kind == DiskCall::Kind::Rename; };
+        }
+        if (kind == DiskFault::Kind::Stop || kind == DiskFault::Kind::PowerCut) {
+            return [](const DiskCall& call) { return InSaves(call) && call.Changes(); };
+        }
+        return InSaves;
+    };
 
     struct Case {
         DiskFault::Kind kind;
@@ -441,7 +450,7 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
                     const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
                     const DiskFault& fault = BreakSaves({.allowed = allowed,
                                                          .kind = kind,
-                                                         .only = killedLater ? isRename : InSaves,
+                                                         .only = onlyFor(kind, killedLater),
                                                          .killedAfter = killedAfter});
                     saveLevel(2, keys);
                     const bool brokeOff = fault.happened;
@@ -463,7 +472,7 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
                     const std::vector<int> after(keys.size(), 2);
                     if (!brokeOff) {
                         EXPECT_EQ(levels, after) << trial;
-                        EXPECT_GE(allowed, killedLater ? int(keys.size()) : 10) << "Calls that a commit makes";
+                        EXPECT_GE(allowed, int(keys.size()) + (killedLater ? 0 : 3)) << "Calls that a commit makes";
                         allowed = -2;
                         break;
                     }
@@ -768,9 +777,9 @@ TEST_F(SaveProgressTest, ARecordOfWhichNoCopyCanBeKeptIsNotWrittenOver) {
         bool mends = false;
     };
     const Case cases[] = {
-        {"fields that this version does not know", R"({"Level": 4, "Moat": 1})", fails(DiskCall::Kind::Open)},
+        {"fields that this version does not know", R"({"Level": 4, "Moat": 1})", fails(DiskCall::Kind::Create)},
         {"damage that cannot be set aside", R"({"Level": "four"})", fails(DiskCall::Kind::Rename)},
-        {"a mended record", R"({"Level": -3})", fails(DiskCall::Kind::Open), true},
+        {"a mended record", R"({"Level": -3})", fails(DiskCall::Kind::Create), true},
     };
     for (const auto& [what, text, fault, mends] : cases) {
         saves->DisableSaves();
