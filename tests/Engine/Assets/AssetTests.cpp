@@ -161,6 +161,14 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
          "Bad.json: sides[1]: Glazes.json: sides[1]: there is no asset \"Gone\""},
         {R"({"extends": "Glazed", "servings": 2})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
         {R"({"extends": "Glazed", "glaze": "#12345h"})", "Bad.json: glaze: expected a colour"},
+        // A value that the document takes from one that it extends, named by the one that wrote it.
+        {R"({"extends": "Spoilt", "flavour": "Plain"})", "Bad.json: servings: Spoilt.json: servings: expected a whole"},
+        {R"({"extends": "Stale"})", "Bad.json: servings: Spoilt.json: servings: expected a whole number"},
+        {R"({"children": {"A": {"extends": "Kitchen"}}})",
+         "Bad.json: children.A.components.Cook.heat: Kitchen.json: components.Cook.heat: expected a number"},
+        {R"({"extends": "Kitchen", "components": {"Cook": {"recipe": null}}})",
+         "Bad.json: components.Cook.heat: Kitchen.json: components.Cook.heat: expected a number"},
+        {R"({"class": "Recipe", "glaze": "$Pantry.honey"})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
         {R"({"class": "Recipe", "sides": ["Good", "Gone"]})", "Bad.json: sides[1]: there is no asset \"Gone\""},
         {R"({"extends": "Bad"})", "Bad.json: extends: \"Bad\" leads back to itself"},
         {R"({"class": "Menu", "main": "Good", "sides": ["Good"]})",
@@ -227,6 +235,10 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         world.WriteAsset("Glazed.json", R"({"class": "Recipe", "glaze": "$Glazes.honey"})");
         world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
         world.WriteAsset("Leaf.json", R"({"class": "Model", "shape": "Ball", "count": 100})");
+        world.WriteAsset("Spoilt.json", R"({"class": "Recipe", "servings": "many", "flavour": "Spicy"})");
+        world.WriteAsset("Stale.json", R"({"extends": "Spoilt", "flavour": "Plain"})");
+        world.WriteAsset("Kitchen.json", R"({"components": {"Cook": {"heat": "hot", "recipe": "Good"}}})");
+        world.WriteAsset("Pantry.json", R"({"extends": "Glazes", "warm": 4})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {
