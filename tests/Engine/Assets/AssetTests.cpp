@@ -30,9 +30,13 @@ struct Recipe final : Asset {
 };
 
 struct Course {
-    static void Describe(Fields<Course>& fields) { fields.Required("dish", &Course::dish); }
+    static void Describe(Fields<Course>& fields) {
+        fields.Required("dish", &Course::dish);
+        fields.Required("flavour", &Course::flavour);
+    }
 
     Ref<Recipe> dish;
+    Flavour flavour = Flavour::Plain;
 };
 
 struct Menu final : Asset {
@@ -176,8 +180,10 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"extends": "Lunch", "main": null})", "Bad.json: main: expected a reference"},
         {R"({"extends": "Lunch", "sides": []})", "Bad.json: sides: expected at least one element"},
         {R"({"extends": "Lunch", "sides": ["Good", null]})", "Bad.json: sides[1]: expected a reference"},
-        {R"({"extends": "Lunch", "courses": [{"dish": "Good"}, {}]})",
+        {R"({"extends": "Lunch", "courses": [{"dish": "Good", "flavour": "Plain"}, {}]})",
          "Bad.json: courses[1].dish: expected a reference"},
+        {R"({"extends": "Lunch", "courses": [{"dish": "Good"}]})",
+         "Bad.json: courses[0].flavour: expected one of Plain, Spicy"},
         {R"({"children": {"A": {"components": {"Kook": {}}}}})", "Bad.json: children.A.components.Kook: unknown class"},
         {R"({"postion": [0, 0, 0]})", "Bad.json: postion: a scene object has no such field"},
         {R"({"components": {"Cook": {"chef": "@Nobody"}}})", "Bad.json: components.Cook.chef: there is no Cook at"},
@@ -252,7 +258,8 @@ TEST(Assets, ARequiredFieldMayBeGivenByTheDocumentThatOneExtends) {
     TestWorld world;
     world.WriteAsset("Good.json", R"({"class": "Recipe"})");
     world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
-    world.WriteAsset("Dinner.json", R"({"extends": "Lunch", "title": "Dinner", "courses": [{"dish": "Good"}]})");
+    world.WriteAsset("Dinner.json",
+                     R"({"extends": "Lunch", "title": "Dinner", "courses": [{"dish": "Good", "flavour": "Spicy"}]})");
     const auto& dinner = Resources::Current().Load<Menu>("Dinner");
     EXPECT_EQ(dinner.title, "Dinner");
     EXPECT_EQ(dinner.main.Get(), &Resources::Current().Load<Recipe>("Good"));
