@@ -354,6 +354,9 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          "UI/Root.json: components.UIRoot.GroupsParent: expected a reference"},
         {"Configs/SceneList.json", ShippedWith("Configs/SceneList.json", "MainScene.ActiveScene", R"("Nowhere")"),
          R"(Configs/SceneList.json: MainScene: ActiveScene: "Nowhere" is not a scene of this set)"},
+        {"Configs/UIConfig.json",
+         ShippedWith("Configs/UIConfig.json", "Guid.Value", R"("ee7a62a7-edf9-4c92-89a0-252f3866a604")"),
+         "Config Collection.json: Configs: Configs/SceneList.json and Configs/UIConfig.json have the same identifier"},
         // A value that a document takes from the one that it extends is named where it is written.
         {"Fighters/Bomb.json",
          ShippedWith("Fighters/Bomb.json", "children.Abilities.components.ActorFightAbility.attackSpeed", R"("fast")"),
