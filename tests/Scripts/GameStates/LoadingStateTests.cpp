@@ -357,6 +357,13 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
         {"Configs/UIConfig.json",
          ShippedWith("Configs/UIConfig.json", "Guid.Value", R"("ee7a62a7-edf9-4c92-89a0-252f3866a604")"),
          "Config Collection.json: Configs: Configs/SceneList.json and Configs/UIConfig.json have the same identifier"},
+        // What the consent flow and the ads show.
+        {"UI/Dialog/Button.json", ShippedWith("UI/Dialog/Button.json", "components.RectTransform.anchor", R"("Low")"),
+         "UI/Dialog/Button.json: components.RectTransform.anchor: expected one of"},
+        {"Sdk/ConsentDialog.json", R"({"components": {"NoSuchComponent": {}}})",
+         "Sdk/ConsentDialog.json: components.NoSuchComponent: unknown class"},
+        {"Sdk/BannerAd.json", ShippedWith("Sdk/BannerAd.json", "components.AdCard.message", R"("@Nowhere")"),
+         R"(Sdk/BannerAd.json: components.AdCard.message: there is no)"},
         // A value that a document takes from the one that it extends is named where it is written.
         {"Fighters/Bomb.json",
          ShippedWith("Fighters/Bomb.json", "children.Abilities.components.ActorFightAbility.attackSpeed", R"("fast")"),
