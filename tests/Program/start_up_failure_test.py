@@ -34,11 +34,12 @@ class StartUpFailure(unittest.TestCase):
         with virtual_display() as display, RealProgram(PROGRAM, display) as game:
             (game.assets / "Configs" / "GamePlayConfig.json").write_text('{"class": "GamePlayConfig", "winLevel": 7')
             game.start()
-            game.accept_terms_and_consent()
+            # Before the terms are asked, so that nothing is written.
             complaints = game.refuse_until_closed()
             self.assertEqual(len(complaints), 1, complaints)
             self.assertIn("The game cannot start", complaints[0])
             self.assertIn("GamePlayConfig", complaints[0])
+            self.assertEqual([path.name for path in game.data.rglob("*") if path.name != "Folder.lock"], [])
 
     def test_on_a_driver_that_shows_nothing_it_says_so_on_standard_error_and_ends_at_once(self):
         with virtual_display() as display, RealProgram(PROGRAM, display) as game:

@@ -31,18 +31,18 @@ std::string Inside(const std::string& field, const std::string& step) {
     return field.empty() || step.starts_with('[') ? field + step : field + "." + step;
 }
 
-/// The fields below `field` that the changes replace when `LayOver` lays them over the base: all but the objects that
-/// merge with objects.
-void CollectReplaced(const Json& base, const Json& changes, const std::string& field,
-                     std::vector<std::string>& replaced) {
-    for (std::size_t i = 0; i < changes.Keys().size(); ++i) {
-        const Json& change = changes.Items()[i];
-        const Json* under = base.Find(changes.Keys()[i]);
-        const std::string member = Inside(field, changes.Keys()[i]);
-        if (change.IsObject() && under && under->IsObject()) {
-            CollectReplaced(*under, change, member, replaced);
-        } else if (under) {
-            replaced.push_back(member);
+/// The fields below `field` whose values the object that extends the base takes from it unchanged: the base's members
+/// that the changes leave alone, and within the objects that merge, theirs.
+void CollectInherited(const Json& base, const Json& changes, const std::string& field,
+                      std::vector<std::string>& inherited) {
+    for (std::size_t i = 0; i < base.Keys().size(); ++i) {
+        const Json& under = base.Items()[i];
+        const Json* change = changes.Find(base.Keys()[i]);
+        const std::string member = Inside(field, base.Keys()[i]);
+        if (!change) {
+            inherited.push_back(member);
+        } else if (change->IsObject() && under.IsObject()) {
+            CollectInherited(under, *change, member, inherited);
         }
     }
 }
@@ -163,10 +163,14 @@ void AssetFiles::Expand(Json& value, const std::string& field, Expansion& expans
         // The text that it takes the place of was counted already.
         expansion.Take(CountValues(*shared, expansion.room + 2) - 1, field);
         value = *shared;
-        // A shared value that stands for another is named by the one where it is written down.
-        const auto further = source.origins.find(member);
-        expansion.origins[field] =
-            further != source.origins.end() ? further->second : fmt::format("{}.json: {}", path, member);
+        // A shared value that stands for another, or that its document took from one that it extends, is named by the
+        // document where it is written down; so is each part of it that came from elsewhere.
+        expansion.origins[field] = OriginOf(source.origins, member).value_or(fmt::format("{}.json: {}", path, member));
+        for (const auto& [inSource, origin] : source.origins) {
+            if (inSource != member && IsWithin(inSource, member)) {
+                expansion.origins[field + inSource.substr(member.size())] = origin;
+            }
+        }
         return;
     }
     for (std::size_t i = 0; i < value.Items().size(); ++i) {
@@ -180,15 +184,20 @@ void AssetFiles::Expand(Json& value, const std::string& field, Expansion& expans
 }
 
 void AssetFiles::Extend(Json& value, const std::string& field, Expansion& expansion) {
-    const Shared& base =
-        SharedDocument(value.Find("extends")->Text(), expansion.file + ": " + Inside(field, "extends"));
+    const std::string basePath = value.Find("extends")->Text();
+    const Shared& base = SharedDocument(basePath, expansion.file + ": " + Inside(field, "extends"));
     expansion.Take(base.values, field);
     value.Remove("extends");
-    // What the object puts in place of the base's fields no longer comes from the base's shared values.
-    std::vector<std::string> replaced;
-    CollectReplaced(base.document, value, "", replaced);
+    // A value that the object takes from the base is named by the document that wrote it: the base, or the one that
+    // the base had it from. What the object writes, or merges with, is its own.
+    std::vector<std::string> inherited;
+    CollectInherited(base.document, value, "", inherited);
+    for (const std::string& inBase : inherited) {
+        expansion.origins[Inside(field, inBase)] =
+            OriginOf(base.origins, inBase).value_or(fmt::format("{}.json: {}", basePath, inBase));
+    }
     for (const auto& [inBase, origin] : base.origins) {
-        if (std::ranges::none_of(replaced, [&](const std::string& outer) { return IsWithin(inBase, outer); })) {
+        if (std::ranges::any_of(inherited, [&](const std::string& outer) { return IsWithin(inBase, outer); })) {
             expansion.origins[Inside(field, inBase)] = origin;
         }
     }

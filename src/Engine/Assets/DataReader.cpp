@@ -43,22 +43,24 @@ void DataReader::Fail(std::string_view problem) const {
 }
 
 std::string DataReader::SharedOrigin() const {
-    if (!_origins) {
-        return "";
-    }
-    // The field that stood for the shared value may be this one or one that holds it.
-    for (auto origin = _origins->upper_bound(_path); origin != _origins->begin();) {
-        const auto& [field, source] = *--origin;
+    const std::optional<std::string> origin = _origins ? OriginOf(*_origins, _path) : std::nullopt;
+    return origin ? *origin + ": " : "";
+}
+
+std::optional<std::string> OriginOf(const SharedValueOrigins& origins, std::string_view field) {
+    // The field that came from elsewhere may be this one or one that holds it.
+    for (auto origin = origins.upper_bound(field); origin != origins.begin();) {
+        const auto& [outer, source] = *--origin;
         // Fields that sort before this one need not be its start, and may be longer than it.
-        if (!_path.starts_with(field)) {
+        if (!field.starts_with(outer)) {
             continue;
         }
-        const std::string_view rest = std::string_view(_path).substr(field.size());
+        const std::string_view rest = field.substr(outer.size());
         if (rest.empty() || rest[0] == '.' || rest[0] == '[') {
-            return fmt::format("{}{}: ", source, rest);
+            return fmt::format("{}{}", source, rest);
         }
     }
-    return "";
+    return std::nullopt;
 }
 
 bool DataReader::Bool() const {

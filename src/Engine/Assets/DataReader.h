@@ -35,12 +35,18 @@ public:
     virtual Json Write(const Object& object) = 0;
 };
 
-/// Where the values of a document that stood for shared ones came from: by the field's path, the shared document's file
-/// and member, as in "Palette.json: gold".
+/// Where the values of a document that it did not write itself came from, by the field's path: the shared value that
+/// the field stood for, as in "Palette.json: gold", or the field of the document that it extends, as in
+/// "Fighters/Bomb.json: children.Abilities".
 using SharedValueOrigins = std::map<std::string, std::string, std::less<>>;
 
+/// Where the field's value was written, when it or a field that holds it came from another document: the origin of the
+/// nearest such field with the rest of the path after it, as in "Palette.json: sides[1]".
+std::optional<std::string> OriginOf(const SharedValueOrigins& origins, std::string_view field);
+
 /// A place in a JSON document. Reading something else than what stands there throws a `DataException` that names
-/// the file and the field, and the shared value that the field stands for. It borrows the document and the origins.
+/// the file and the field, and the document and field that the value came from where another wrote it. It borrows
+/// the document and the origins.
 class DataReader {
 public:
     enum class Rules {
@@ -98,7 +104,7 @@ private:
     DataReader Child(const Json& json, std::string_view step) const;
     /// The member of that name, which reads as null where it is absent.
     DataReader Member(std::string_view name) const;
-    /// "Palette.json: gold: " when this field is, or is inside, one that stood for a shared value; else nothing.
+    /// "Palette.json: gold: " when this field is, or is inside, one that came from another document; else nothing.
     std::string SharedOrigin() const;
 
     const Json* _json;

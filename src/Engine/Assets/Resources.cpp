@@ -135,12 +135,19 @@ Object* Resources::Read(const DataReader& data, ReferenceKind kind) {
 }
 
 Json Resources::Write(const Object& object) {
-    for (const auto& [path, loaded] : _loaded) {
-        if (loaded.Get() == &object) {
-            return path;
-        }
+    if (const std::string* path = PathOf(object)) {
+        return *path;
     }
     throw InvalidOperationException("This {} was not loaded from a file of its own", TypeOf(object).Name());
+}
+
+const std::string* Resources::PathOf(const Object& object) const {
+    for (const auto& [path, loaded] : _loaded) {
+        if (loaded.Get() == &object) {
+            return &path;
+        }
+    }
+    return nullptr;
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string path) {

@@ -60,6 +60,8 @@ public:
 
     Object* Read(const DataReader& data, ReferenceKind kind) override;
     Json Write(const Object& object) override;
+    /// The path that the asset or template was loaded from; null for one written out in place or made in code.
+    const std::string* PathOf(const Object& object) const;
 
 private:
     friend class Application;

@@ -41,11 +41,20 @@ constexpr bool IS_LIST = false;
 template <class T>
 constexpr bool IS_LIST<std::vector<T>> = true;
 
-/// Fails at the field unless the value is there: a reference that is set, a text or a list that is not empty, and in a
-/// list of references each one set.
+/// Fails at the field unless the value is there: a reference that is set, a text or a list that is not empty, in a
+/// list of references each one set, and an enumerator that the document names.
 template <class Value>
 void RequireGiven(const Value& value, const DataReader& data) {
-    if constexpr (IS_REF<Value>) {
+    if constexpr (std::is_enum_v<Value>) {
+        // Every value of the field is some enumerator, so only the document can tell whether one was chosen.
+        if (data.Value().IsNull()) {
+            std::string choices;
+            for (const std::string_view name : ENUM_NAMES<Value>) {
+                choices.append(choices.empty() || name.empty() ? "" : ", ").append(name);
+            }
+            data.Fail("expected one of " + choices);
+        }
+    } else if constexpr (IS_REF<Value>) {
         if (!value) {
             data.Fail("expected a reference");
         }
@@ -54,7 +63,7 @@ void RequireGiven(const Value& value, const DataReader& data) {
             data.Fail("expected a text that is not empty");
         }
     } else {
-        static_assert(IS_LIST<Value>, "A required member is a reference, a text or a list");
+        static_assert(IS_LIST<Value>, "A required member is an enumerator, a reference, a text or a list");
         if (value.empty()) {
             data.Fail("expected at least one element");
         }
@@ -91,8 +100,9 @@ public:
         });
     }
 
-    /// A member that an asset cannot leave out, such as a template that the game clones. One that is absent, null or
-    /// empty, or a list that holds an empty reference, is refused as the asset is read, naming the field.
+    /// A member that an asset cannot leave out, such as a template that the game clones or the kind of a thing. One
+    /// that is absent, null or empty, or a list that holds an empty reference, is refused as the asset is read, naming
+    /// the field.
     template <class Value, class Owner>
     void Required(std::string name, Value Owner::*member) {
         Add(std::move(name), member);

@@ -9,14 +9,6 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-SceneObject& ReadScene(const std::string& name) {
-    return Resources::Current().Load<SceneObject>("Scenes/" + name);
-}
-
-} // namespace
-
 SceneLoader& SceneLoader::Current() {
     return RunState<SceneLoader>();
 }
@@ -28,13 +20,17 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(std::string name, LoadSceneMod
     return load;
 }
 
+SceneObject& SceneLoader::Read(const std::string& name) {
+    return Resources::Current().Load<SceneObject>("Scenes/" + name);
+}
+
 bool SceneLoader::IsLoading() const {
     return std::ranges::any_of(_loads, [](const auto& load) { return !load->_content; }) ||
            (!_loads.empty() && _loads.front()->_allowActivation);
 }
 
 void SceneLoader::LoadNow(const std::string& name) {
-    Activate(ReadScene(name), name, LoadSceneMode::Single);
+    Activate(Read(name), name, LoadSceneMode::Single);
 }
 
 void SceneLoader::Advance() {
@@ -54,7 +50,7 @@ void SceneLoader::Advance() {
 
 bool SceneLoader::Advance(SceneLoad& load, bool isNext) {
     if (!load._content) {
-        load._content = ReadScene(load._name);
+        load._content = Read(load._name);
         load.SetProgress(SceneLoad::READY);
     }
     if (!load._allowActivation || !isNext) {

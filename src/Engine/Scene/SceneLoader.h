@@ -44,6 +44,9 @@ public:
     /// Whether a load has work to do in the next frame: not when all that is left waits to be allowed to activate.
     bool IsLoading() const;
 
+    /// The scene's template, read on first use. Throws `DataException`.
+    static SceneObject& Read(const std::string& name);
+
 private:
     friend class Application;
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/Preferences.h"
 #include "Engine/Tasks/Waits.h"
 #include "Scripts/Analytic/ApplicationIdentityKey.h"
+#include "Scripts/Bootstrap/ContentCheck.h"
 #include "Scripts/GameStates/MainState.h"
 #include "Services/Configs/IConfigProvider.h"
 #include "Services/Publisher/Consent/UserConsentManager.h"
@@ -23,6 +24,9 @@ void LoadingState::Describe(Fields<LoadingState>& fields) {
 Task<> LoadingState::OnEnter() {
     if (Application::Current().IsDataFolderHeldElsewhere()) {
         RefuseSecondCopy();
+        co_return;
+    }
+    if (!CheckContent()) {
         co_return;
     }
     const bool hasConsentFlow = co_await RunConsentFlow();
@@ -44,6 +48,22 @@ void LoadingState::RefuseSecondCopy() {
     Log::Error(
         "The game is already running. This copy leaves its data in {} alone, and ends when its window is closed.",
         Application::Current().GetDataFolder().Path().string());
+    Application::Current().SetFailed();
+}
+
+bool LoadingState::CheckContent() {
+    try {
+        ContentCheck::ReadAll();
+        return true;
+    } catch (const std::exception& failure) {
+        Fail(failure);
+        return false;
+    }
+}
+
+void LoadingState::Fail(const std::exception& failure) {
+    Log::Error("The game cannot start: {}", failure.what());
+    _hasFailed = true;
     Application::Current().SetFailed();
 }
 
@@ -79,9 +99,7 @@ Task<bool> LoadingState::StartServices() {
         co_await _initializableManager->Execute();
         co_return true;
     } catch (const std::exception& failure) {
-        Log::Error("The game cannot start: {}", failure.what());
-        _hasFailed = true;
-        Application::Current().SetFailed();
+        Fail(failure);
         co_return false;
     }
 }

@@ -7,9 +7,10 @@
 #include "Services/FSM/GameStateMachine.h"
 #include "Services/Initilization/IInitializationManager.h"
 
-/// Behind the loading screen: asks for consent, identifies the installation, runs the services' start-up steps and
-/// preloads the main scene. Then it enters `MainState`. The game plays on without consent, identity or saves, but
-/// not without a service or an asset that fails to start, nor while another copy of it plays on the same data.
+/// Behind the loading screen: reads all the content, asks for consent, identifies the installation, runs the services'
+/// start-up steps and preloads the main scene. Then it enters `MainState`. The game plays on without consent, identity
+/// or saves, but not with a mistake in any content, nor without a service that fails to start, nor while another copy
+/// of it plays on the same data.
 class LoadingState final : public Trelvik::FSM::IDefaultState {
 public:
     static void Describe(Engine::Fields<LoadingState>& fields);
@@ -22,6 +23,9 @@ public:
 private:
     /// Goes no further, so that nothing of the other copy's is read or written.
     static void RefuseSecondCopy();
+    /// False if some content has a mistake, which is logged: before anything of the game is shown or saved.
+    bool CheckContent();
+    void Fail(const std::exception& failure);
     /// False if the flow has failed, which is logged.
     static Engine::Task<bool> RunConsentFlow();
     Engine::Task<> RequestIdentity() const;

@@ -12,8 +12,11 @@ public:
     /// Replaces whatever is loaded.
     std::string MainScene;
     std::vector<std::string> AdditionalScenes;
-    /// Where new objects go afterwards.
+    /// Where new objects go afterwards: one of the scenes above.
     std::string ActiveScene;
+
+private:
+    void Check();
 };
 
 /// The game's sets of scenes.

@@ -1,5 +1,7 @@
 #include "Services/Configs/Config.h"
 
+#include "Engine/Assets/Resources.h"
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Fields.h"
 
 namespace Trelvik::Configs {
@@ -13,9 +15,33 @@ void Config::Describe(Engine::Fields<Config>& fields) {
     fields.Add("Guid", &Config::Guid);
 }
 
+namespace {
+
+/// The file of the config, or its place in the list where it is written out there.
+std::string FileOf(const Config& config, std::size_t index) {
+    const std::string* path = Engine::Resources::Current().PathOf(config);
+    return path ? *path + ".json" : fmt::format("Configs[{}]", index);
+}
+
+} // namespace
+
 void ConfigCollection::Describe(Engine::Fields<ConfigCollection>& fields) {
     fields.Add("Configs", &ConfigCollection::Configs);
     fields.Add("isAutoValid", &ConfigCollection::isAutoValid);
+    fields.AfterRead(&ConfigCollection::Check);
+}
+
+// Saves refer to a config by its identifier, so one that two share would be read back as the wrong one.
+void ConfigCollection::Check() {
+    for (std::size_t i = 0; i < Configs.size(); ++i) {
+        for (std::size_t earlier = 0; earlier < i && Configs[i]; ++earlier) {
+            if (Configs[earlier] && Configs[earlier]->Guid.ToString() == Configs[i]->Guid.ToString()) {
+                throw Engine::DataException(
+                    "Configs: {} and {} have the same identifier, {}; give each config a Guid of its own",
+                    FileOf(*Configs[earlier], earlier), FileOf(*Configs[i], i), Configs[i]->Guid.ToString());
+            }
+        }
+    }
 }
 
 } // namespace Trelvik::Configs

@@ -28,7 +28,7 @@ protected:
     TypedConfig() = default;
 };
 
-/// The list of every config that ships.
+/// The list of every config that ships. One in which two configs have the same identifier is refused as it loads.
 class ConfigCollection final : public Engine::Asset {
 public:
     static void Describe(Engine::Fields<ConfigCollection>& fields);
@@ -36,6 +36,8 @@ public:
     std::vector<Engine::Ref<Config>> Configs;
 
 private:
+    void Check();
+
     bool isAutoValid = true;
 };
 

@@ -8,12 +8,6 @@ namespace Trelvik::Configs {
 
 using namespace Engine;
 
-namespace {
-
-constexpr const char* COLLECTION = "Config Collection";
-
-} // namespace
-
 REGISTER_INTERFACE(IConfigProvider);
 REGISTER_TYPE(ConfigProvider, IConfigProvider, Initilization::IInitializableAsync);
 

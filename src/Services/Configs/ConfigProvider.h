@@ -10,6 +10,8 @@ namespace Trelvik::Configs {
 /// Loads the resource "Config Collection" and indexes its configs.
 class ConfigProvider final : public IConfigProvider, public Initilization::IInitializableAsync {
 public:
+    static constexpr const char* COLLECTION = "Config Collection";
+
     Engine::Task<> Initialize(Engine::Delegate<float> progress) override;
 
     using IConfigProvider::Get;

@@ -30,9 +30,13 @@ struct Recipe final : Asset {
 };
 
 struct Course {
-    static void Describe(Fields<Course>& fields) { fields.Required("dish", &Course::dish); }
+    static void Describe(Fields<Course>& fields) {
+        fields.Required("dish", &Course::dish);
+        fields.Required("flavour", &Course::flavour);
+    }
 
     Ref<Recipe> dish;
+    Flavour flavour = Flavour::Plain;
 };
 
 struct Menu final : Asset {
@@ -167,6 +171,14 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
          "Bad.json: sides[1]: Glazes.json: sides[1]: there is no asset \"Gone\""},
         {R"({"extends": "Glazed", "servings": 2})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
         {R"({"extends": "Glazed", "glaze": "#12345h"})", "Bad.json: glaze: expected a colour"},
+        // A value that the document takes from one that it extends, named by the one that wrote it.
+        {R"({"extends": "Spoilt", "flavour": "Plain"})", "Bad.json: servings: Spoilt.json: servings: expected a whole"},
+        {R"({"extends": "Stale"})", "Bad.json: servings: Spoilt.json: servings: expected a whole number"},
+        {R"({"children": {"A": {"extends": "Kitchen"}}})",
+         "Bad.json: children.A.components.Cook.heat: Kitchen.json: components.Cook.heat: expected a number"},
+        {R"({"extends": "Kitchen", "components": {"Cook": {"recipe": null}}})",
+         "Bad.json: components.Cook.heat: Kitchen.json: components.Cook.heat: expected a number"},
+        {R"({"class": "Recipe", "glaze": "$Pantry.honey"})", "Bad.json: glaze: Glazes.json: honey: expected a colour"},
         {R"({"class": "Recipe", "sides": ["Good", "Gone"]})", "Bad.json: sides[1]: there is no asset \"Gone\""},
         {R"({"extends": "Bad"})", "Bad.json: extends: \"Bad\" leads back to itself"},
         {R"({"class": "Menu", "main": "Good", "sides": ["Good"]})",
@@ -174,8 +186,10 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"extends": "Lunch", "main": null})", "Bad.json: main: expected a reference"},
         {R"({"extends": "Lunch", "sides": []})", "Bad.json: sides: expected at least one element"},
         {R"({"extends": "Lunch", "sides": ["Good", null]})", "Bad.json: sides[1]: expected a reference"},
-        {R"({"extends": "Lunch", "courses": [{"dish": "Good"}, {}]})",
+        {R"({"extends": "Lunch", "courses": [{"dish": "Good", "flavour": "Plain"}, {}]})",
          "Bad.json: courses[1].dish: expected a reference"},
+        {R"({"extends": "Lunch", "courses": [{"dish": "Good"}]})",
+         "Bad.json: courses[0].flavour: expected one of Plain, Spicy"},
         {R"({"children": {"A": {"components": {"Kook": {}}}}})", "Bad.json: children.A.components.Kook: unknown class"},
         {R"({"postion": [0, 0, 0]})", "Bad.json: postion: a scene object has no such field"},
         {R"({"components": {"Cook": {"chef": "@Nobody"}}})", "Bad.json: components.Cook.chef: there is no Cook at"},
@@ -243,6 +257,10 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
         world.WriteAsset("Leaf.json", R"({"class": "Model", "shape": "Ball", "count": 100})");
         world.WriteAsset("Pebble.json", R"({"class": "Model"})");
+        world.WriteAsset("Spoilt.json", R"({"class": "Recipe", "servings": "many", "flavour": "Spicy"})");
+        world.WriteAsset("Stale.json", R"({"extends": "Spoilt", "flavour": "Plain"})");
+        world.WriteAsset("Kitchen.json", R"({"components": {"Cook": {"heat": "hot", "recipe": "Good"}}})");
+        world.WriteAsset("Pantry.json", R"({"extends": "Glazes", "warm": 4})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -256,7 +274,8 @@ TEST(Assets, ARequiredFieldMayBeGivenByTheDocumentThatOneExtends) {
     TestWorld world;
     world.WriteAsset("Good.json", R"({"class": "Recipe"})");
     world.WriteAsset("Lunch.json", R"({"class": "Menu", "title": "Lunch", "main": "Good", "sides": ["Good"]})");
-    world.WriteAsset("Dinner.json", R"({"extends": "Lunch", "title": "Dinner", "courses": [{"dish": "Good"}]})");
+    world.WriteAsset("Dinner.json",
+                     R"({"extends": "Lunch", "title": "Dinner", "courses": [{"dish": "Good", "flavour": "Spicy"}]})");
     const auto& dinner = Resources::Current().Load<Menu>("Dinner");
     EXPECT_EQ(dinner.title, "Dinner");
     EXPECT_EQ(dinner.main.Get(), &Resources::Current().Load<Recipe>("Good"));

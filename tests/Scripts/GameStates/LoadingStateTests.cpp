@@ -323,6 +323,72 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
     }
 }
 
+TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* cause;
+    };
+    constexpr const char* BASE_ABILITY = "children.Abilities.components.ActorBaseAbility";
+    const Case cases[] = {
+        // What the saved army holds none of.
+        {"Fighters/Bomb.json", ShippedWith("Fighters/Bomb.json", fmt::format("{}.actorType", BASE_ABILITY), {}),
+         "Fighters/Bomb.json: children.Abilities.components.ActorBaseAbility.actorType: expected one of Bonko, Bomb"},
+        {"Fighters/Bomb.json",
+         ShippedWith("Fighters/Bomb.json", fmt::format("{}.actorType", BASE_ABILITY), R"("Bonko")"),
+         "bombActors[0].actorTemplate: Fighters/Bomb1.json: the fighter is a Bonko, and this list holds the Bombs"},
+        {"Fighters/Bonko7.json", ShippedWith("Fighters/Bonko7.json", "children", "null"),
+         "bonkoActors[6].actorTemplate: Fighters/Bonko7.json: the fighter has no ActorBaseAbility, ActorViewAbility, "
+         "ActorHudAbility, ActorFightAbility, ActorMovementAbility"},
+        {"Fighters/Bomb9.json",
+         ShippedWith("Fighters/Bomb9.json", "children.Abilities.components.ActorBulletAbility.bulletTemplate", {}),
+         "Fighters/Bomb9.json: children.Abilities.components.ActorBulletAbility.bulletTemplate: expected a reference"},
+        {"UI/Root.json", ShippedWith("UI/Root.json", "components.UIRoot.GroupsParent", R"("UI/MainWindow")"),
+         R"(UI/Root.json: components.UIRoot: GroupsParent: "MainWindow" is outside the root)"},
+        {"UI/Root.json", ShippedWith("UI/Root.json", "components.UIRoot.GroupsParent", {}),
+         "UI/Root.json: components.UIRoot.GroupsParent: expected a reference"},
+        {"Configs/SceneList.json", ShippedWith("Configs/SceneList.json", "MainScene.ActiveScene", R"("Nowhere")"),
+         R"(Configs/SceneList.json: MainScene: ActiveScene: "Nowhere" is not a scene of this set)"},
+        {"Configs/UIConfig.json",
+         ShippedWith("Configs/UIConfig.json", "Guid.Value", R"("ee7a62a7-edf9-4c92-89a0-252f3866a604")"),
+         "Config Collection.json: Configs: Configs/SceneList.json and Configs/UIConfig.json have the same identifier"},
+        // What the consent flow and the ads show.
+        {"UI/Dialog/Button.json", ShippedWith("UI/Dialog/Button.json", "components.RectTransform.anchor", R"("Low")"),
+         "UI/Dialog/Button.json: components.RectTransform.anchor: expected one of"},
+        {"Sdk/ConsentDialog.json", R"({"components": {"NoSuchComponent": {}}})",
+         "Sdk/ConsentDialog.json: components.NoSuchComponent: unknown class"},
+        {"Sdk/BannerAd.json", ShippedWith("Sdk/BannerAd.json", "components.AdCard.message", R"("@Nowhere")"),
+         R"(Sdk/BannerAd.json: components.AdCard.message: there is no)"},
+        // A value that a document takes from the one that it extends is named where it is written.
+        {"Fighters/Bomb.json",
+         ShippedWith("Fighters/Bomb.json", "children.Abilities.components.ActorFightAbility.attackSpeed", R"("fast")"),
+         "Fighters/Bomb3.json: children.Abilities.components.ActorFightAbility.attackSpeed: Fighters/Bomb.json: "
+         "children.Abilities.components.ActorFightAbility.attackSpeed: expected a number"},
+        {"Looks/Bomb.json", ShippedWith("Looks/Bomb.json", "components.MeshRenderer.lean", R"("far")"),
+         "Looks/Bomb.json: components.MeshRenderer.lean: expected a number"},
+    };
+    for (const auto& [file, text, cause] : cases) {
+        PlayedGame game;
+        game.WriteProgress(4, 500);
+        game.WriteArmy({{ActorTypes::Bomb, 3, 2}, {ActorTypes::Bonko, 7, 6}, {ActorTypes::Bonko, 8, 6}});
+        game.Launch();
+        game.Quit();
+        const auto before = FilesBelow(game.Data());
+
+        game.WriteAsset(file, text);
+        game.Boot();
+        EXPECT_TRUE(game.RunUntil([] { return FindObject("Screen/Failure") != nullptr; }, 10)) << cause;
+        game.RunFor(3);
+        EXPECT_EQ(FindObject("TermsWindow"), nullptr) << cause;
+        EXPECT_EQ(FindObject("ConsentDialog"), nullptr) << cause;
+        EXPECT_EQ(FindObject("MainWindow"), nullptr) << cause;
+        EXPECT_TRUE(game.App().HasFailed()) << cause;
+        game.Quit();
+        EXPECT_EQ(FilesBelow(game.Data()), before) << cause;
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot start"), HasSubstr(cause))));
+    }
+}
+
 TEST(LoadingState, ARunHoldsItsDataFromLaunchToShutdown) {
     PlayedGame game;
     game.Launch();

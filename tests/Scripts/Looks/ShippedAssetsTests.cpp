@@ -10,15 +10,13 @@ namespace {
 
 using namespace Engine;
 
-TEST(ShippedAssets, AllLoadAndEachIsUsed) {
-    // The first launch loads all that the scenes and the configs refer to. The code asks for these few by name later.
+TEST(ShippedAssets, AllLoadAndTheStartReadsEachOfThem) {
+    // So a document that the code asks for by name, and that the start does not read, shows here as unused.
     Testing::PlayedGame game;
-    game.Launch();
+    game.Data().Write("Preferences.json", R"({"cons": 1, "conscmp": 1, "ConsentSdk.Answer": "accepted"})");
+    game.Boot();
+    ASSERT_TRUE(game.RunUntil([] { return Testing::PlayedGame::CanTap("MainWindow/Start"); }));
     Resources& resources = Resources::Current();
-    for (const char* path : {"Sdk/BannerAd", "Sdk/InterstitialAd", "Sdk/RewardedAd", "Sdk/StatusPanel",
-                             "Singletons/LifetimeAssetsReferencer"}) {
-        resources.Load<SceneObject>(path);
-    }
     EXPECT_TRUE(resources.GetFiles().Locate("Icon.svg"));
     EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
 

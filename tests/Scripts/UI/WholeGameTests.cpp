@@ -14,6 +14,7 @@
 #include "Scripts/UI/Windows/ResultWindow.h"
 #include "Scripts/Utility/IntToStringExtencion.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
+#include "Sdk/Consent/LocalConsent.h"
 #include "Services/Ads/IAdManager.h"
 #include "Services/Initilization/IInitializable.h"
 #include "Support/Game/PlayedGame.h"
@@ -570,13 +571,14 @@ TEST(Settings, TheAudioSwitchSilencesTheGameAndLasts) {
 TEST(Settings, ThePrivacyButtonWorksAgainAfterTheConsentDialogFailedToOpen) {
     PlayedGame game;
     game.Launch();
-    game.WriteAsset("Sdk/ConsentDialog.json", R"({"components": {"NoSuchComponent": {}}})");
     game.Launch();
+    // A mistake in the dialog's file stops the start, so it is the service itself that fails here.
+    Engine::Destroy(World::Current().FindComponent<Sdk::LocalConsent>()->GetSceneObject());
     game.Tap("MainWindow/Settings");
     for (int attempt = 0; attempt < 2; ++attempt) {
         game.Tap("SettingsWindow/Privacy");
         game.Step();
-        EXPECT_THAT(game.Log().TakeExceptions(), ElementsAre(HasSubstr("NoSuchComponent"))) << attempt;
+        EXPECT_THAT(game.Log().TakeExceptions(), ElementsAre(HasSubstr("has been destroyed"))) << attempt;
         EXPECT_TRUE(Testing::GetComponent<Trelvik::UIFramework::Components::CustomButton>("SettingsWindow/Privacy")
                         .Interactable());
     }

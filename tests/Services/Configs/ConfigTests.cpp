@@ -68,7 +68,7 @@ TEST(ConfigProvider, ABrokenCollectionFailsItsStepAndSaysWhy) {
             {of(R"({"class": "RulesConfig"}, null)"), "Entry 1"},
             {of(R"({"class": "RulesConfig"}, {"class": "RulesConfig"})"), "more than one RulesConfig"},
             {of(R"({"class": "OfferConfig", "Guid": {"Value": "a"}}, {"class": "RulesConfig", "Guid": {"Value": "a"}})"),
-             "identifier of another config"},
+             "Configs: Configs[0] and Configs[1] have the same identifier, a;"},
             {of(R"("Nowhere")"), "Nowhere"},
         }) {
         TestWorld world;

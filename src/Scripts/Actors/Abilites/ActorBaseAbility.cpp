@@ -11,7 +11,7 @@ using namespace Engine;
 REGISTER_TYPE(ActorBaseAbility, GameAbility);
 
 void ActorBaseAbility::Describe(Fields<ActorBaseAbility>& fields) {
-    fields.Add("actorType", &ActorBaseAbility::actorType);
+    fields.Required("actorType", &ActorBaseAbility::actorType);
     fields.Add("hidSound", &ActorBaseAbility::hidSound);
     fields.Add("deadSound", &ActorBaseAbility::deadSound);
     fields.Inject(&ActorBaseAbility::_audioManager);

@@ -9,8 +9,8 @@ using namespace Engine;
 REGISTER_TYPE(ActorBulletAbility, GameAbility);
 
 void ActorBulletAbility::Describe(Fields<ActorBulletAbility>& fields) {
-    fields.Add("bulletTemplate", &ActorBulletAbility::bulletTemplate);
-    fields.Add("bulletSpawn", &ActorBulletAbility::bulletSpawn);
+    fields.Required("bulletTemplate", &ActorBulletAbility::bulletTemplate);
+    fields.Required("bulletSpawn", &ActorBulletAbility::bulletSpawn);
 }
 
 void ActorBulletAbility::LaunchBullet(const GameUnit& target, Delegate<> callback) const {

@@ -12,9 +12,9 @@ using namespace Engine;
 REGISTER_TYPE(ActorViewAbility, GameAbility);
 
 void ActorViewAbility::Describe(Fields<ActorViewAbility>& fields) {
-    fields.Add("_animator", &ActorViewAbility::_animator);
-    fields.Add("_outline", &ActorViewAbility::_outline);
-    fields.Add("_meshRenderer", &ActorViewAbility::_meshRenderer);
+    fields.Required("_animator", &ActorViewAbility::_animator);
+    fields.Required("_outline", &ActorViewAbility::_outline);
+    fields.Required("_meshRenderer", &ActorViewAbility::_meshRenderer);
     fields.Operation("HandleAttackAnimation", &ActorViewAbility::HandleAttackAnimation);
 }
 

@@ -20,9 +20,9 @@ constexpr Color ENEMY_COLOR{0.9803f, 0.1256f, 0.3882f, 1};
 REGISTER_TYPE(ActorHudAbility, GameAbility, IPassiveAbility);
 
 void ActorHudAbility::Describe(Fields<ActorHudAbility>& fields) {
-    fields.Add("worldCanvas", &ActorHudAbility::worldCanvas);
-    fields.Add("fillImage", &ActorHudAbility::fillImage);
-    fields.Add("goldRewardTemplate", &ActorHudAbility::goldRewardTemplate);
+    fields.Required("worldCanvas", &ActorHudAbility::worldCanvas);
+    fields.Required("fillImage", &ActorHudAbility::fillImage);
+    fields.Required("goldRewardTemplate", &ActorHudAbility::goldRewardTemplate);
     fields.Add("goldSpawnOffsetY", &ActorHudAbility::goldSpawnOffsetY);
     fields.Add("goldFlyHeight", &ActorHudAbility::goldFlyHeight);
     fields.Add("goldFlyDuration", &ActorHudAbility::goldFlyDuration);

@@ -1,7 +1,14 @@
 #include "Scripts/GamePlay/Armies/ActorsDataConfig.h"
 
+#include "Engine/Assets/Resources.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Widgets/Sprite.h"
+#include "Scripts/Actors/Abilites/ActorBaseAbility.h"
+#include "Scripts/Actors/Abilites/ActorFightAbility.h"
+#include "Scripts/Actors/Abilites/ActorMovementAbility.h"
+#include "Scripts/Actors/Abilites/ActorViewAbility.h"
+#include "Scripts/Actors/Hud/ActorHudAbility.h"
 #include "Scripts/GamePlay/LevelData/LevelManager.h"
 #include "Scripts/Utility/IntToStringExtencion.h"
 #include "Services/AudioManager/AudioTrack.h"
@@ -13,6 +20,45 @@ using namespace Engine;
 using IntToStringExtencion::Counted;
 
 REGISTER_TYPE(ActorsDataConfig, Trelvik::Configs::Config, Trelvik::Configs::ITypedConfig);
+
+namespace {
+
+/// The names of the abilities that the template lacks, of those without which a fighter cannot stand in a cell, be
+/// seen, walk to its target or strike it.
+std::string MissingAbilities(const SceneObject& fighter) {
+    std::string missing;
+    const auto require = [&]<class Ability>(std::type_identity<Ability>) {
+        if (!fighter.GetComponentInChildren<Ability>(Search::IncludeInactive)) {
+            missing.append(missing.empty() ? "" : ", ").append(TypeOf<Ability>().Name());
+        }
+    };
+    require(std::type_identity<ActorBaseAbility>());
+    require(std::type_identity<ActorViewAbility>());
+    require(std::type_identity<ActorHudAbility>());
+    require(std::type_identity<ActorFightAbility>());
+    require(std::type_identity<ActorMovementAbility>());
+    return missing;
+}
+
+/// A fighter of the wrong type would be saved as one of the other and come back as that.
+void CheckFighter(const ActorData& entry, ActorTypes type, const std::string& field) {
+    const SceneObject& fighter = entry.ActorTemplate()->GetSceneObject();
+    const std::string file = Resources::Current().Write(fighter).Text() + ".json";
+    if (const std::string missing = MissingAbilities(fighter); !missing.empty()) {
+        throw DataException("{}.actorTemplate: {}: the fighter has no {}; each one needs them all, as in "
+                            "Fighters/Fighter.json",
+                            field, file, missing);
+    }
+    if (const ActorTypes written =
+            fighter.GetComponentInChildren<ActorBaseAbility>(Search::IncludeInactive)->ActorType();
+        written != type) {
+        throw DataException("{}.actorTemplate: {}: the fighter is a {}, and this list holds the {}s; set its actorType "
+                            "to {}",
+                            field, file, EnumName(written), EnumName(type), EnumName(type));
+    }
+}
+
+} // namespace
 
 void ActorData::Describe(Fields<ActorData>& fields) {
     fields.Add("name", &ActorData::name);
@@ -30,10 +76,14 @@ void ActorsDataConfig::Describe(Fields<ActorsDataConfig>& fields) {
 // Enemies reach the highest level and merges lead up to it, so a missing level shows only deep into the game, as a
 // fighter that is not there.
 void ActorsDataConfig::Check() {
-    for (const auto& [field, actors] : {std::pair{"bonkoActors", &bonkoActors}, {"bombActors", &bombActors}}) {
+    for (const auto& [field, type, actors] :
+         {std::tuple{"bonkoActors", ActorTypes::Bonko, &bonkoActors}, {"bombActors", ActorTypes::Bomb, &bombActors}}) {
         if (std::ssize(*actors) < LevelManager::LIMIT_UNIT_LEVEL) {
             throw DataException("{}: holds {}, and there must be one for each level from 1 to {}", field,
                                 Counted(std::ssize(*actors), "fighter", "fighters"), LevelManager::LIMIT_UNIT_LEVEL);
+        }
+        for (std::size_t i = 0; i < actors->size(); ++i) {
+            CheckFighter((*actors)[i], type, fmt::format("{}[{}]", field, i));
         }
     }
 }

@@ -22,7 +22,8 @@ private:
 };
 
 /// The catalogue of fighters. A type's list begins with level 1, and a config is refused as it loads unless it goes on
-/// to the highest level that a fighter reaches.
+/// to the highest level that a fighter reaches, and each template is a fighter of the list's type with the abilities
+/// that play asks of it.
 class ActorsDataConfig final : public Trelvik::Configs::Config, public Trelvik::Configs::ITypedConfig {
 public:
     static void Describe(Engine::Fields<ActorsDataConfig>& fields);
