@@ -4,6 +4,7 @@
 #include "Engine/Core/Random.h"
 #include "Support/FullDisk.h"
 #include "Support/TestWorld.h"
+#include "Support/UnreadableFile.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -360,6 +361,32 @@ TEST(Preferences, AWriteThatFailsGoesOnFromMemoryAndNamesEachLostChangeOnce) {
     EXPECT_EQ(Preferences::Current().GetString("name"), "Wumblets");
     EXPECT_FALSE(Preferences::Current().HasKey("cons"));
     EXPECT_EQ(failures, 3);
+}
+
+TEST(Preferences, AFileThatTheDiskFailsToGiveIsNeitherSetAsideNorWrittenOverInThatRun) {
+    TestWorld world;
+    const std::string stored = R"({"cons": 1})";
+    world.Data().Write("Preferences.json", stored);
+    Preferences& preferences = Preferences::Current();
+    int failures = 0;
+    const Connection counting = preferences.SaveFailed.Add([&] { ++failures; });
+    {
+        const Testing::UnreadableFile unreadable(world.Data().Path() / "Preferences.json");
+        preferences.Open(world.App().GetDataFolder());
+    }
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Preferences.json cannot be read"), HasSubstr("Permission denied"))));
+    EXPECT_FALSE(preferences.HasKey("cons"));
+
+    preferences.SetInt("cons", 2);
+    preferences.Save();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(world.Data().Read("Preferences.json"), stored);
+    EXPECT_FALSE(world.Data().Contains("Preferences.json.damaged"));
+
+    world.Restart();
+    EXPECT_EQ(Preferences::Current().GetInt("cons"), 1);
+    EXPECT_THAT(world.Log().TakeErrors(), testing::IsEmpty());
 }
 
 TEST(Log, TellsListenersOfTypesAndStackTracesWithoutEchoingThem) {
