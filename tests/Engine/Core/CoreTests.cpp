@@ -380,6 +380,7 @@ TEST(Preferences, AFileThatTheDiskFailsToGiveIsNeitherSetAsideNorWrittenOverInTh
 
     preferences.SetInt("cons", 2);
     preferences.Save();
+    preferences.RetryFailedSave();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(world.Data().Read("Preferences.json"), stored);
     EXPECT_FALSE(world.Data().Contains("Preferences.json.damaged"));

@@ -222,6 +222,29 @@ TEST(LoadingState, WithoutPreferencesTheConsentAndTheIdentityGoOnAtOnceFromMemor
     }
 }
 
+TEST(LoadingState, PreferencesThatFailedAtTheStartAreWrittenWithTheNextSaveThatWorks) {
+    PlayedGame game;
+    std::optional<Testing::FullDisk> full(std::in_place);
+    game.Boot();
+    const auto identified = [] { return Preferences::Current().HasKey("IdentityProvider.AppId"); };
+    const auto onTheMainWindow = [] { return PlayedGame::CanTap("MainWindow/Start"); };
+    ASSERT_TRUE(RunAccepting(game, identified, 2));
+    const std::string id = Preferences::Current().GetString("IdentityProvider.AppId");
+    full.reset();
+    // Setting up the level saves the army.
+    ASSERT_TRUE(RunAccepting(game, onTheMainWindow, 2));
+
+    // As a kill would, the disk keeps nothing more of this run, the preferences written at the end included.
+    full.emplace();
+    game.Quit();
+    full.reset();
+    game.Log().TakeErrors();
+    game.Boot();
+    EXPECT_EQ(Preferences::Current().GetString("IdentityProvider.AppId"), id);
+    EXPECT_TRUE(Preferences::Current().HasKey("cons"));
+    EXPECT_TRUE(Preferences::Current().HasKey("ConsentSdk.Answer"));
+}
+
 TEST(LoadingState, WithoutAConsentFlowTheGameGoesOnAsAfterARefusal) {
     struct Case {
         const char* settings;
