@@ -79,7 +79,9 @@ void Preferences::Save() {
             _untold.clear();
         }
         SaveFailed.Invoke();
+        return;
     }
+    Saved.Invoke();
 }
 
 void Preferences::RetryFailedSave() {

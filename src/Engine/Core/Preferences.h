@@ -17,6 +17,8 @@ public:
 
     /// Raised after each write that fails. The values are still in memory.
     Signal<> SaveFailed;
+    /// Raised after each write that works: the file then holds every value.
+    Signal<> Saved;
 
     /// Far above what the answers and the id take. A larger file, like one that is no regular file, is set aside
     /// unread.

@@ -81,6 +81,7 @@ void ProgressManager::Commit() {
         return;
     }
     _pending.clear();
+    Saved.Invoke();
     // The preferences hold the player's id and answers, and would otherwise wait for a pause or the end to be tried
     // again: a kill before then would make the next start a new player's.
     Preferences::Current().RetryFailedSave();

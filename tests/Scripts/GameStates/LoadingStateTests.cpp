@@ -12,6 +12,7 @@
 #include "Services/SaveProgress/IProgressManager.h"
 #include "Support/FullDisk.h"
 #include "Support/Game/PlayedGame.h"
+#include "Support/UnreadableFile.h"
 
 #include <gmock/gmock.h>
 
@@ -243,6 +244,58 @@ TEST(LoadingState, PreferencesThatFailedAtTheStartAreWrittenWithTheNextSaveThatW
     EXPECT_EQ(Preferences::Current().GetString("IdentityProvider.AppId"), id);
     EXPECT_TRUE(Preferences::Current().HasKey("cons"));
     EXPECT_TRUE(Preferences::Current().HasKey("ConsentSdk.Answer"));
+}
+
+TEST(LoadingState, TheNoticeComesOnceForARunOfFailedSavesAndAgainForTheFirstAfterOneThatWorked) {
+    PlayedGame game;
+    game.WriteProgress(2, 1e9);
+    game.Launch();
+    const MessageCounter notices(UnsavedProgressNotice::MESSAGE);
+    int answers = 0;
+    const std::map<std::string, std::function<void()>> actions{
+        {"buy", [&] { game.Tap("MainWindow/BuyBonko"); }},
+        {"answer",
+         [&] {
+             Preferences::Current().SetInt("answer", ++answers);
+             Preferences::Current().Save();
+         }},
+        // Preferences that could not be read are refused every write for the rest of the run.
+        {"lose the preferences",
+         [&] {
+             const Testing::UnreadableFile unreadable(game.Data().Path() / Preferences::FILE_NAME);
+             Preferences::Current().Open(game.App().GetDataFolder());
+         }},
+    };
+    struct Step {
+        const char* action;
+        bool isDiskFull;
+        int notices;
+    };
+    const Step steps[] = {
+        {"buy", true, 1},
+        {"buy", true, 1},
+        {"answer", true, 1},
+        {"buy", false, 1},
+        {"buy", true, 2},
+        {"buy", false, 2},
+        {"lose the preferences", false, 2},
+        {"answer", false, 3},
+        {"buy", false, 3},
+        {"answer", false, 3},
+        {"buy", true, 4},
+        {"answer", true, 4},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto& [action, isDiskFull, expected] = steps[i];
+        std::optional<Testing::FullDisk> full;
+        if (isDiskFull) {
+            full.emplace();
+        }
+        actions.at(action)();
+        game.RunFor(1);
+        EXPECT_EQ(notices.Count(), expected) << "after step " << i << ", " << action;
+    }
+    EXPECT_THAT(game.Log().TakeErrors(), Each(AnyOf(HasSubstr("/Saves"), HasSubstr("Preferences.json"))));
 }
 
 TEST(LoadingState, WithoutAConsentFlowTheGameGoesOnAsAfterARefusal) {
