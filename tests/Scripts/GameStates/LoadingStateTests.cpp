@@ -415,6 +415,42 @@ TEST(LoadingState, ARunHoldsItsDataFromLaunchToShutdown) {
     EXPECT_NE(LockData(game), nullptr);
 }
 
+TEST(LoadingState, ARunThatCannotLockItsDataPlaysFromMemoryAndSaysSo) {
+    struct Case {
+        const char* obstacle;
+        std::function<void(Testing::FakeMachine&)> obstruct;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a disk that fails", [](auto& machine) { machine.lockFailure = "the disk failed"; }, "the disk failed"},
+        {"a link that takes the lock file's place as it is made",
+         [](auto& machine) { machine.isLockFileReplaced = true; }, "it is a link"},
+    };
+    for (const auto& [obstacle, obstruct, cause] : cases) {
+        PlayedGame game;
+        game.WriteProgress(2, 1000);
+        const auto before = FilesBelow(game.Data());
+        obstruct(game.Host().machine);
+
+        game.Boot();
+        const MessageCounter notices(UnsavedProgressNotice::MESSAGE);
+        ASSERT_TRUE(RunAccepting(game, [] { return PlayedGame::CanTap("MainWindow/Start"); })) << obstacle;
+        // The saves of level 2 are not read.
+        EXPECT_EQ(game.TextOf("MainWindow/Level"), "LEVEL 1") << obstacle;
+        game.Fight();
+        game.Continue();
+        game.RunFor(3);
+        EXPECT_EQ(game.TextOf("MainWindow/Level"), "LEVEL 2") << obstacle;
+        EXPECT_FALSE(game.App().HasFailed()) << obstacle;
+        EXPECT_EQ(notices.Count(), 1) << obstacle;
+        game.Quit();
+        EXPECT_EQ(FilesBelow(game.Data()), before) << obstacle;
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr(game.Data().Path().string()),
+                                                               HasSubstr("cannot be locked"), HasSubstr(cause))))
+            << obstacle;
+    }
+}
+
 TEST(LoadingState, ACopyStartedOnTheDataOfARunningOneSaysSoAndTouchesNoneOfIt) {
     PlayedGame game;
     game.Launch();
