@@ -339,4 +339,50 @@ void Folder::Flush() const {
     }
 }
 
+namespace {
+
+/// Writes where the descriptor stands, without waiting for the disk.
+void WriteUnflushed(int descriptor, const std::filesystem::path& path, std::string_view content) {
+    while (!content.empty()) {
+        if (const ssize_t count = write(descriptor, content.data(), content.size()); count >= 0) {
+            content.remove_prefix(std::size_t(count));
+        } else if (errno != EINTR) {
+            Fail("write", path, errno);
+        }
+    }
+}
+
+/// The last of the `size` bytes of a file, read through a descriptor that may be open for appending; a newline
+/// where there is none.
+char LastByte(int descriptor, const std::filesystem::path& path, std::size_t size) {
+    char last = '\n';
+    if (size > 0 && pread(descriptor, &last, 1, off_t(size - 1)) < 0) {
+        Fail("read", path, errno);
+    }
+    return last;
+}
+
+} // namespace
+
+std::optional<std::string> Folder::AppendLines(std::string_view name, std::string_view lines, std::size_t limit,
+                                               std::string_view full) const {
+    if (const EntryKind kind = KindOf(name); kind != EntryKind::Missing && kind != EntryKind::RegularFile) {
+        ClearTheWay(name);
+    }
+    const int flags = O_RDWR | O_APPEND | O_CREAT;
+    std::optional<Descriptor> opened(std::in_place, OpenFile(name, flags));
+    std::size_t size = RequireRegular(opened->Get(), PathOf(name), UNLIMITED);
+    if (size > 0 && size + lines.size() > limit) {
+        Rename(name, full);
+        opened.emplace(OpenFile(name, flags));
+        size = RequireRegular(opened->Get(), PathOf(name), UNLIMITED);
+    }
+    const std::string_view lead = LastByte(opened->Get(), PathOf(name), size) == '\n' ? "" : "\n";
+    WriteUnflushed(opened->Get(), PathOf(name), std::string(lead).append(lines));
+    if (fsync(opened->Get()) != 0) {
+        return fmt::format("Cannot flush {}: {}", PathOf(name).string(), Cause(errno));
+    }
+    return std::nullopt;
+}
+
 } // namespace Engine::Files
