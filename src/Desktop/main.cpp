@@ -1,10 +1,14 @@
 #include "Desktop/Program.h"
 #include "Scripts/Bootstrap/Launch.h"
 
+#include <csignal>
 #include <cstdlib>
 
 int main() {
     Desktop::ShareOneHeap();
+    // A limit on the size of files would otherwise end the game at its first save, untold. Ignored, it fails the
+    // write, which the game tells as it does a full disk and tries again with the next save.
+    std::signal(SIGXFSZ, SIG_IGN);
     bool isLaunching = false;
     try {
         Desktop::Program program(Launch::COMPANY_NAME, Launch::PRODUCT_NAME);

@@ -5,10 +5,12 @@ import ctypes
 import ctypes.util
 import json
 import os
+import resource
 import shutil
 import signal
 import subprocess
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -119,6 +121,7 @@ class RealProgram:
         self.data = self.data_home / "Ostrel" / "Wumblets"
         self.process = None
         self._log = root / "log.txt"
+        self._log_copier = None
         self.environment = {
             **{name: value for name, value in os.environ.items() if not name.lower().endswith("_proxy")},
             "DISPLAY": display,
@@ -137,9 +140,34 @@ class RealProgram:
             print(self.log())
         self._folder.cleanup()
 
-    def start(self):
-        with self._log.open("w") as log:
-            self.process = subprocess.Popen([self.executable], env=self.environment, stderr=log, cwd="/")
+    def start(self, file_size_limit=None):
+        """With a limit, no file that the program writes can grow beyond it. Its log then goes through a pipe, since it
+        could not write a file of its own either."""
+        if file_size_limit is None:
+            with self._log.open("w") as log:
+                self.process = subprocess.Popen([self.executable], env=self.environment, stderr=log, cwd="/")
+            return
+
+        def limit():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+
+        self.process = subprocess.Popen([self.executable], env=self.environment, stderr=subprocess.PIPE, cwd="/",
+                                        preexec_fn=limit)
+        log = self._log.open("wb")
+        self._log_copier = threading.Thread(target=self._copy_log, args=(self.process.stderr, log), daemon=True)
+        self._log_copier.start()
+
+    @staticmethod
+    def _copy_log(pipe, log):
+        with pipe, log:
+            for chunk in iter(lambda: os.read(pipe.fileno(), 65536), b""):
+                log.write(chunk)
+                log.flush()
+
+    def lift_file_size_limit(self):
+        """As far as the hard limit goes."""
+        hard = resource.prlimit(self.process.pid, resource.RLIMIT_FSIZE)[1]
+        resource.prlimit(self.process.pid, resource.RLIMIT_FSIZE, (hard, hard))
 
     def start_to_main_window(self):
         """Setting up a level ends with saving the army."""
@@ -150,7 +178,10 @@ class RealProgram:
     def end(self, how=signal.SIGTERM):
         """Returns the exit status."""
         self.process.send_signal(how)
-        return self.process.wait(timeout=60)
+        status = self.process.wait(timeout=60)
+        if self._log_copier:
+            self._log_copier.join(timeout=60)
+        return status
 
     def window(self):
         """The window of this copy, and of no other on the same display."""

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/Waveform.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Files.h"
 
 #include <algorithm>
 
@@ -28,6 +29,9 @@ private:
 std::unique_ptr<IFileLock> FakeMachine::TryLockFile(const std::filesystem::path& file) {
     if (!lockFailure.empty()) {
         throw IOException("Cannot lock {}: {}", file.string(), lockFailure);
+    }
+    if (isLockFileReplaced) {
+        throw Files::UnusableFileException("Cannot read {}: it is a link, not a regular file", file.string());
     }
     if (!_lockedFiles.insert(file).second) {
         return nullptr;

@@ -26,6 +26,9 @@ struct FakeMachine final : Engine::IMachine {
     bool screenAwake = false;
     /// Where it is not empty, no file can be locked, for this cause.
     std::string lockFailure;
+    /// Where it is set, something else takes the lock file's place as it is made, as a link does, so that no lock can
+    /// be had.
+    bool isLockFileReplaced = false;
 
     std::chrono::system_clock::time_point UtcNow() const override { return now; }
     std::string DeviceIdentifier() const override { return deviceIdentifier; }

@@ -44,6 +44,7 @@ struct DiskFault {
         FailAfter,
     };
 
+    /// The calls that work before it breaks off.
     int allowed = std::numeric_limits<int>::max();
     Kind kind = Kind::Stop;
     /// What the call that breaks off says.
@@ -56,6 +57,16 @@ struct DiskFault {
     int done = 0;
     bool happened = false;
     bool killed = false;
+
+    /// The first open of a file of that name fails, with nothing done, as a disk that fails for now would.
+    static DiskFault FailingToOpen(std::filesystem::path name, int error = EIO) {
+        return {.allowed = 0,
+                .kind = Kind::FailOnce,
+                .error = error,
+                .only = [name = std::move(name)](const DiskCall& call) {
+                    return call.kind == DiskCall::Kind::Open && call.path.filename() == name;
+                }};
+    }
 };
 
 /// The real disk, which a test can make fail, stop or lose power at any call. Until then every call goes straight to

@@ -175,7 +175,8 @@ std::string ReadAll(IDisk& disk, int descriptor, const std::filesystem::path& pa
     return content;
 }
 
-void WriteAll(IDisk& disk, int descriptor, const std::filesystem::path& path, std::string_view content) {
+/// Writes where the descriptor stands, without waiting for the disk.
+void WriteUnflushed(IDisk& disk, int descriptor, const std::filesystem::path& path, std::string_view content) {
     while (!content.empty()) {
         if (const ssize_t count = disk.Write(descriptor, content.data(), content.size()); count >= 0) {
             content.remove_prefix(std::size_t(count));
@@ -183,6 +184,10 @@ void WriteAll(IDisk& disk, int descriptor, const std::filesystem::path& path, st
             Fail("write", path, errno);
         }
     }
+}
+
+void WriteAll(IDisk& disk, int descriptor, const std::filesystem::path& path, std::string_view content) {
+    WriteUnflushed(disk, descriptor, path, content);
     if (disk.Sync(descriptor) != 0) {
         Fail("flush", path, errno);
     }
@@ -488,6 +493,41 @@ void Folder::Flush() const {
     if (_disk->Sync(_descriptor) != 0 && errno != EINVAL) {
         Files::Fail("flush the folder", _path, errno);
     }
+}
+
+namespace {
+
+/// The last of the `size` bytes of a file, read through a descriptor that may be open for appending; a newline
+/// where there is none.
+char LastByte(IDisk& disk, int descriptor, const std::filesystem::path& path, std::size_t size) {
+    char last = '\n';
+    if (size > 0 && disk.ReadAt(descriptor, &last, 1, off_t(size - 1)) < 0) {
+        Fail("read", path, errno);
+    }
+    return last;
+}
+
+} // namespace
+
+std::optional<std::string> Folder::AppendLines(std::string_view name, std::string_view lines, std::size_t limit,
+                                               std::string_view full) const {
+    if (const EntryKind kind = KindOf(name); kind != EntryKind::Missing && kind != EntryKind::RegularFile) {
+        ClearTheWay(name);
+    }
+    const int flags = O_RDWR | O_APPEND | O_CREAT;
+    std::optional<Descriptor> opened(std::in_place, *_disk, OpenFile(name, flags));
+    std::size_t size = RequireRegular(*_disk, opened->Get(), PathOf(name), UNLIMITED);
+    if (size > 0 && size + lines.size() > limit) {
+        Rename(name, full);
+        opened.emplace(*_disk, OpenFile(name, flags));
+        size = RequireRegular(*_disk, opened->Get(), PathOf(name), UNLIMITED);
+    }
+    const std::string_view lead = LastByte(*_disk, opened->Get(), PathOf(name), size) == '\n' ? "" : "\n";
+    WriteUnflushed(*_disk, opened->Get(), PathOf(name), std::string(lead).append(lines));
+    if (_disk->Sync(opened->Get()) != 0) {
+        return fmt::format("Cannot flush {}: {}", PathOf(name).string(), Cause(errno));
+    }
+    return std::nullopt;
 }
 
 } // namespace Files

@@ -101,6 +101,12 @@ public:
     /// Waits until the disk has the folder's creations, renames and removals. A file system that cannot do so for a
     /// folder says so, and that is no failure.
     void Flush() const;
+    /// Adds lines to the end of a regular file as `Append` does, but without reading it: a file cut short in the
+    /// middle of a line first gets its newline, and one that the lines would take beyond `limit` bytes is first put
+    /// in the place of `full`. Throws if the lines could not be written. Once they are written, the disk may still fail
+    /// to keep them: then that is given, in words, and otherwise nothing.
+    std::optional<std::string> AppendLines(std::string_view name, std::string_view lines, std::size_t limit,
+                                           std::string_view full) const;
 
 private:
     Folder(IDisk& disk, std::filesystem::path path, int descriptor)

@@ -69,14 +69,24 @@ void Preferences::Save() {
     try {
         _folder.Open().Replace(FILE_NAME, _values.ToString(Json::Layout::Indented));
         _changed = false;
+        _hasFailed = false;
         _untold.clear();
     } catch (const IOException& failure) {
+        _hasFailed = true;
         if (!_untold.empty()) {
             Log::Error("{} is not saved, so {} {} kept for this run only: {}", (_folder.Path() / FILE_NAME).string(),
                        fmt::join(_untold, ", "), _untold.size() == 1 ? "is" : "are", failure.what());
             _untold.clear();
         }
         SaveFailed.Invoke();
+        return;
+    }
+    Saved.Invoke();
+}
+
+void Preferences::RetryFailedSave() {
+    if (_hasFailed) {
+        Save();
     }
 }
 

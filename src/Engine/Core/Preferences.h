@@ -17,6 +17,8 @@ public:
 
     /// Raised after each write that fails. The values are still in memory.
     Signal<> SaveFailed;
+    /// Raised after each write that works: the file then holds every value.
+    Signal<> Saved;
 
     /// Far above what the answers and the id take. A larger file, like one that is no regular file, is set aside
     /// unread.
@@ -31,6 +33,9 @@ public:
     /// whose change is lost, each once, and the store goes on from memory. A later save tries again. A run that may
     /// not write the file at all goes on from memory without a word beyond the one it said at the start.
     void Save();
+    /// Saves if the last write failed, for a caller that has just seen the disk take a write: the values then need
+    /// not wait for a pause, which a kill may never bring.
+    void RetryFailedSave();
 
     bool HasKey(std::string_view key) const { return _values.Find(key) != nullptr; }
     void DeleteKey(std::string_view key);
@@ -52,6 +57,7 @@ private:
     std::string _refusal;
     Json _values = Json::Object();
     bool _changed = false;
+    bool _hasFailed = false;
     /// Changed since the last write was tried, in the order of their first change.
     std::vector<std::string> _untold;
 };

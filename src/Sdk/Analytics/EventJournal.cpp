@@ -41,24 +41,11 @@ void EventJournal::Flush() {
     }
     try {
         const Files::Folder folder = data.Open().Below("Analytics", true);
-        std::string lead;
-        try {
-            if (const auto written = folder.Read(FILE_NAME, MAX_FILE_BYTES)) {
-                if (written->size() + lines.size() > MAX_FILE_BYTES) {
-                    folder.Rename(FILE_NAME, OLD_FILE_NAME);
-                } else if (!written->empty() && written->back() != '\n') {
-                    // A process that was killed in the middle of a write leaves such a file.
-                    lead = "\n";
-                }
-            }
-        } catch (const Files::UnusableFileException&) {
-            // Too large, which makes it the old file; anything but a file is set aside by the write.
-            if (folder.KindOf(FILE_NAME) == Files::EntryKind::RegularFile) {
-                folder.Rename(FILE_NAME, OLD_FILE_NAME);
-            }
+        if (const auto unkept = folder.AppendLines(FILE_NAME, lines, MAX_FILE_BYTES, OLD_FILE_NAME)) {
+            Log::Warning("Some analytics events are written, but the disk may not keep them: {}", *unkept);
         }
-        folder.Append(FILE_NAME, lead + lines);
-    } catch (const IOException& failure) {
+    } catch (const Exception& failure) {
+        // The disk's failure, or whatever took the journal's place as it was opened.
         Log::Warning("Some analytics events are lost: {}", failure.what());
     }
 }

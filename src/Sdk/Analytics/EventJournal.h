@@ -18,7 +18,8 @@ public:
     EventJournal();
 
     void Add(const std::string& name, Engine::Json parameters);
-    /// Events that cannot be written are dropped with a warning: they must never stop the game.
+    /// Events that cannot be written are dropped with a warning: they must never stop the game. Where they are
+    /// written and the disk then fails to flush them, the warning says that instead.
     void Flush();
     void Dispose() override { Flush(); }
 

@@ -15,6 +15,8 @@ public:
     /// Raised after each write that fails, which has been logged by then. The records are still in memory, and go into
     /// the next write.
     Engine::Signal<> SaveFailed;
+    /// Raised after each write that works, which has brought every record saved so far to the disk.
+    Engine::Signal<> Saved;
 
     /// Whether this run found no earlier one's saves.
     virtual bool FirstLaunch() const = 0;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Preferences.h"
 
 #include <fmt/ranges.h>
 
@@ -69,15 +70,21 @@ void ProgressManager::Commit() {
     }
     try {
         _progressContainer->Commit(records);
-        _pending.clear();
     } catch (const SavingStoppedException&) {
         // Said once already, when the container stopped.
         SaveFailed.Invoke();
+        return;
     } catch (const IOException& failure) {
         // The records stay in memory, and the next commit that can be written brings every file up to date.
         Log::Error("The progress of {} is not saved: {}", fmt::join(_pending, ", "), failure.what());
         SaveFailed.Invoke();
+        return;
     }
+    _pending.clear();
+    Saved.Invoke();
+    // The preferences hold the player's id and answers, and would otherwise wait for a pause or the end to be tried
+    // again: a kill before then would make the next start a new player's.
+    Preferences::Current().RetryFailedSave();
 }
 
 void ProgressManager::SaveMended(const std::string& key, const std::string& problem) {

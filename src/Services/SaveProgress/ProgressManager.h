@@ -58,7 +58,8 @@ private:
     /// Commits every record at once.
     void Save();
     /// Writes the records saved since the last commit that worked. A commit that fails is logged and raises
-    /// `SaveFailed`; the old files stay as they were, and its records go into the next commit.
+    /// `SaveFailed`; the old files stay as they were, and its records go into the next commit. One that works raises
+    /// `Saved`, and writes the preferences again where their last write failed.
     void Commit();
 
     Engine::OrderedMap<std::string, Engine::AnyObject> _data;

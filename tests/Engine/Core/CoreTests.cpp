@@ -432,6 +432,32 @@ TEST(Preferences, AWriteThatFailsGoesOnFromMemoryAndNamesEachLostChangeOnce) {
     EXPECT_EQ(failures, 3);
 }
 
+TEST(Preferences, AFileThatTheDiskFailsToGiveIsNeitherSetAsideNorWrittenOverInThatRun) {
+    TestWorld world;
+    const std::string stored = R"({"cons": 1})";
+    world.Data().Write("Preferences.json", stored);
+    Preferences& preferences = Preferences::Current();
+    int failures = 0;
+    const Connection counting = preferences.SaveFailed.Add([&] { ++failures; });
+    world.Host().disk.Break(Testing::DiskFault::FailingToOpen(Preferences::FILE_NAME));
+    preferences.Open(world.App().GetDataFolder());
+    world.Host().disk.Mend();
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Preferences.json cannot be read"), HasSubstr("Input/output error"))));
+    EXPECT_FALSE(preferences.HasKey("cons"));
+
+    preferences.SetInt("cons", 2);
+    preferences.Save();
+    preferences.RetryFailedSave();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(world.Data().Read("Preferences.json"), stored);
+    EXPECT_FALSE(world.Data().Contains("Preferences.json.damaged"));
+
+    world.Restart();
+    EXPECT_EQ(Preferences::Current().GetInt("cons"), 1);
+    EXPECT_THAT(world.Log().TakeErrors(), testing::IsEmpty());
+}
+
 TEST(Log, TellsListenersOfTypesAndStackTracesWithoutEchoingThem) {
     TestWorld world;
     std::vector<LogEntry> heard;

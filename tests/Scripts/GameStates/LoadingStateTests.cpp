@@ -217,6 +217,82 @@ TEST(LoadingState, WithoutPreferencesTheConsentAndTheIdentityGoOnAtOnceFromMemor
     }
 }
 
+TEST(LoadingState, PreferencesThatFailedAtTheStartAreWrittenWithTheNextSaveThatWorks) {
+    PlayedGame game;
+    std::optional<Testing::FullDisk> full(std::in_place);
+    game.Boot();
+    const auto identified = [] { return Preferences::Current().HasKey("IdentityProvider.AppId"); };
+    const auto onTheMainWindow = [] { return PlayedGame::CanTap("MainWindow/Start"); };
+    ASSERT_TRUE(RunAccepting(game, identified, 2));
+    const std::string id = Preferences::Current().GetString("IdentityProvider.AppId");
+    full.reset();
+    // Setting up the level saves the army.
+    ASSERT_TRUE(RunAccepting(game, onTheMainWindow, 2));
+
+    // As a kill would, the disk keeps nothing more of this run, the preferences written at the end included.
+    full.emplace();
+    game.Quit();
+    full.reset();
+    game.Log().TakeErrors();
+    game.Boot();
+    EXPECT_EQ(Preferences::Current().GetString("IdentityProvider.AppId"), id);
+    EXPECT_TRUE(Preferences::Current().HasKey("cons"));
+    EXPECT_TRUE(Preferences::Current().HasKey("ConsentSdk.Answer"));
+}
+
+TEST(LoadingState, TheNoticeComesOnceForARunOfFailedSavesAndAgainForTheFirstAfterOneThatWorked) {
+    PlayedGame game;
+    game.WriteProgress(2, 1e9);
+    game.Launch();
+    const MessageCounter notices(UnsavedProgressNotice::MESSAGE);
+    int answers = 0;
+    const std::map<std::string, std::function<void()>> actions{
+        {"buy", [&] { game.Tap("MainWindow/BuyBonko"); }},
+        {"answer",
+         [&] {
+             Preferences::Current().SetInt("answer", ++answers);
+             Preferences::Current().Save();
+         }},
+        // Preferences that could not be read are refused every write for the rest of the run.
+        {"lose the preferences",
+         [&] {
+             game.Host().disk.Break(Testing::DiskFault::FailingToOpen(Preferences::FILE_NAME));
+             Preferences::Current().Open(game.App().GetDataFolder());
+             game.Host().disk.Mend();
+         }},
+    };
+    struct Step {
+        const char* action;
+        bool isDiskFull;
+        int notices;
+    };
+    const Step steps[] = {
+        {"buy", true, 1},
+        {"buy", true, 1},
+        {"answer", true, 1},
+        {"buy", false, 1},
+        {"buy", true, 2},
+        {"buy", false, 2},
+        {"lose the preferences", false, 2},
+        {"answer", false, 3},
+        {"buy", false, 3},
+        {"answer", false, 3},
+        {"buy", true, 4},
+        {"answer", true, 4},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto& [action, isDiskFull, expected] = steps[i];
+        std::optional<Testing::FullDisk> full;
+        if (isDiskFull) {
+            full.emplace();
+        }
+        actions.at(action)();
+        game.RunFor(1);
+        EXPECT_EQ(notices.Count(), expected) << "after step " << i << ", " << action;
+    }
+    EXPECT_THAT(game.Log().TakeErrors(), Each(AnyOf(HasSubstr("/Saves"), HasSubstr("Preferences.json"))));
+}
+
 TEST(LoadingState, WithoutAConsentFlowTheGameGoesOnAsAfterARefusal) {
     struct Case {
         const char* settings;
@@ -398,6 +474,42 @@ TEST(LoadingState, ARunHoldsItsDataFromLaunchToShutdown) {
     EXPECT_EQ(LockData(game), nullptr);
     game.Quit();
     EXPECT_NE(LockData(game), nullptr);
+}
+
+TEST(LoadingState, ARunThatCannotLockItsDataPlaysFromMemoryAndSaysSo) {
+    struct Case {
+        const char* obstacle;
+        std::function<void(Testing::FakeMachine&)> obstruct;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a disk that fails", [](auto& machine) { machine.lockFailure = "the disk failed"; }, "the disk failed"},
+        {"a link that takes the lock file's place as it is made",
+         [](auto& machine) { machine.isLockFileReplaced = true; }, "it is a link"},
+    };
+    for (const auto& [obstacle, obstruct, cause] : cases) {
+        PlayedGame game;
+        game.WriteProgress(2, 1000);
+        const auto before = FilesBelow(game.Data());
+        obstruct(game.Host().machine);
+
+        game.Boot();
+        const MessageCounter notices(UnsavedProgressNotice::MESSAGE);
+        ASSERT_TRUE(RunAccepting(game, [] { return PlayedGame::CanTap("MainWindow/Start"); })) << obstacle;
+        // The saves of level 2 are not read.
+        EXPECT_EQ(game.TextOf("MainWindow/Level"), "LEVEL 1") << obstacle;
+        game.Fight();
+        game.Continue();
+        game.RunFor(3);
+        EXPECT_EQ(game.TextOf("MainWindow/Level"), "LEVEL 2") << obstacle;
+        EXPECT_FALSE(game.App().HasFailed()) << obstacle;
+        EXPECT_EQ(notices.Count(), 1) << obstacle;
+        game.Quit();
+        EXPECT_EQ(FilesBelow(game.Data()), before) << obstacle;
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr(game.Data().Path().string()),
+                                                               HasSubstr("cannot be locked"), HasSubstr(cause))))
+            << obstacle;
+    }
 }
 
 TEST(LoadingState, ACopyStartedOnTheDataOfARunningOneSaysSoAndTouchesNoneOfIt) {

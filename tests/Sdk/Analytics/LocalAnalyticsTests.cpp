@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <sstream>
 
 using namespace Engine;
@@ -72,6 +74,65 @@ TEST_F(LocalAnalyticsTest, ALineThatAKillCutShortSpoilsNoOther) {
     sdk->ReportEvent("whole", "{}");
     sdk->SendEventsBuffer();
     EXPECT_EQ(world.Data().Read(JOURNAL), "{\"name\":\"cu\n{\"name\":\"whole\",\"parameters\":{}}\n");
+}
+
+TEST_F(LocalAnalyticsTest, FlushAfterFlushOfABigJournalKeepsEveryLineInOrderAndMakesItTheOldOneAtTheLimit) {
+    const std::string parameters = R"({"text": ")" + std::string(100'000, 'x') + "\"}";
+    const auto line = [&](int name) {
+        return fmt::format(R"({{"name":"{}","parameters":{}}})", name, Json::Parse(parameters).ToString()) + "\n";
+    };
+    // Nearly full, from an earlier run that was killed in the middle of its last line.
+    std::string earlier;
+    const std::size_t room = EventJournal::MAX_FILE_BYTES - 100 - line(0).size();
+    while (earlier.size() < room) {
+        earlier += "{\"name\":\"earlier\",\"parameters\":{}}\n";
+    }
+    earlier += R"({"name":"cu)";
+    world.Data().Write(JOURNAL, earlier);
+    // Event 1 is the first that the journal has no room for, and the file takes the rest.
+    constexpr int COUNT = 10;
+    for (int i = 0; i < COUNT; ++i) {
+        sdk->ReportEvent(std::to_string(i), parameters);
+        sdk->SendEventsBuffer();
+    }
+
+    EXPECT_EQ(world.Data().Read("Analytics/events.old.jsonl"), earlier + "\n" + line(0));
+    std::vector<std::string> expected(COUNT - 1);
+    std::ranges::generate(expected, [i = 1]() mutable { return std::to_string(i++); });
+    EXPECT_EQ(Written(), expected);
+    EXPECT_LE(world.Data().Read(JOURNAL).size(), EventJournal::MAX_FILE_BYTES);
+    EXPECT_THAT(world.Log().Messages(LogType::Warning), testing::IsEmpty());
+}
+
+TEST_F(LocalAnalyticsTest, AFlushThatFailsSaysWhetherTheEventsWereWritten) {
+    struct Case {
+        const char* failure;
+        bool isWritten;
+        const char* warning;
+    };
+    for (const auto& [failure, isWritten, warning] :
+         {Case{"a full disk", false, "Some analytics events are lost"},
+          {"a disk that fails to keep them", true, "written, but the disk may not keep them"}}) {
+        sdk->ReportEvent("before", "{}");
+        sdk->SendEventsBuffer();
+        sdk->ReportEvent("during", "{}");
+        {
+            std::optional<Testing::FullDisk> full;
+            if (!isWritten) {
+                full.emplace();
+            }
+            if (isWritten) {
+                world.Host().disk.Break(
+                    {.allowed = 0,
+                     .kind = Testing::DiskFault::Kind::FailOnce,
+                     .only = [](const Testing::DiskCall& call) { return call.kind == Testing::DiskCall::Kind::Sync; }});
+            }
+            sdk->SendEventsBuffer();
+            world.Host().disk.Mend();
+        }
+        EXPECT_EQ(Written().back(), isWritten ? "during" : "before") << failure;
+        EXPECT_THAT(world.Log().Take(LogType::Warning), ElementsAre(HasSubstr(warning))) << failure;
+    }
 }
 
 TEST_F(LocalAnalyticsTest, AJournalThatCannotBeWrittenCostsOnlyAWarning) {
