@@ -3,13 +3,33 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Files.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace Testing {
 
 std::filesystem::path SourceFolder() {
     return WUMBLETS_SOURCE_FOLDER;
+}
+
+void PlantSocket(const std::filesystem::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.string().size() >= sizeof address.sun_path) {
+        throw Engine::IOException("Cannot make a socket at {}: the path is too long", path.string());
+    }
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool isBound = bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(listener);
+    if (!isBound) {
+        throw Engine::IOException("Cannot make a socket at {}", path.string());
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

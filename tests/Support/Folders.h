@@ -9,6 +9,9 @@ namespace Testing {
 /// The root of the checkout; the shipped assets are in its "assets" folder.
 std::filesystem::path SourceFolder();
 
+/// Leaves a bound Unix socket at the path, which no open can read.
+void PlantSocket(const std::filesystem::path& path);
+
 /// A folder of a test's own, deleted with everything in it when the test ends.
 class TemporaryFolder {
 public:

@@ -390,6 +390,7 @@ TEST(Preferences, WhatIsNoRegularFileOfItsSizeIsSetAsideUnread) {
         [&] {
             world.Data().Write("Preferences.json", R"({"id": ")" + std::string(Preferences::MAX_SIZE, 'x') + "\"}");
         },
+        [&] { Testing::PlantSocket(file); },
     };
     for (std::size_t i = 0; i < std::size(makings); ++i) {
         std::filesystem::remove(file);
@@ -400,6 +401,22 @@ TEST(Preferences, WhatIsNoRegularFileOfItsSizeIsSetAsideUnread) {
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("Preferences.json"))) << i;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file))) << i;
     }
+
+    // A file that may not be opened will never be, and is in the way as much as a pipe.
+    for (const auto& entry : std::filesystem::directory_iterator(world.Data().Path())) {
+        if (entry.path().filename().string().starts_with("Preferences.json.damaged")) {
+            std::filesystem::remove(entry.path());
+        }
+    }
+    world.Data().Write("Preferences.json", R"({"id": "refused"})");
+    world.Host().disk.Break(Testing::DiskFault::FailingToOpen(Preferences::FILE_NAME, EACCES));
+    Preferences::Current().Open(world.App().GetDataFolder());
+    world.Host().disk.Mend();
+    EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("Permission denied"))));
+    Preferences::Current().SetInt("count", 1);
+    world.Restart();
+    EXPECT_EQ(Preferences::Current().GetInt("count"), 1);
+    EXPECT_EQ(world.Data().Read("Preferences.json.damaged"), R"({"id": "refused"})");
 }
 
 TEST(Preferences, AWriteThatFailsGoesOnFromMemoryAndNamesEachLostChangeOnce) {

@@ -67,17 +67,6 @@ struct Camp {
 REGISTER_TYPE(SkinConfig, Configs::Config);
 REGISTER_TYPE(Camp);
 
-/// Leaves a bound Unix socket at the path, which no open can read.
-void PlantSocket(const std::filesystem::path& path) {
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.string().size(), sizeof address.sun_path);
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(listener);
-}
-
 struct SaveProgressTest : testing::Test {
     static constexpr std::string_view CONFIGS = R"({"class": "SkinConfig", "Guid": {"Value": "red"}})";
 
@@ -572,7 +561,7 @@ TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutI
         {"a link", [&] { std::filesystem::create_symlink(outside.Path() / "journal", saveFolder / "Commit.journal"); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo((saveFolder / "Commit.journal").c_str(), 0600), 0); }},
         {"a folder", [&] { std::filesystem::create_directories(saveFolder / "Commit.journal"); }},
-        {"a socket", [&] { PlantSocket(saveFolder / "Commit.journal"); }},
+        {"a socket", [&] { Testing::PlantSocket(saveFolder / "Commit.journal"); }},
         {"a key too long for a name",
          [&] { world.Data().Write("Saves/Commit.journal", fmt::format(R"(["A", "{}"])", std::string(300, 'k'))); }},
         {"a key below a record", [&] { world.Data().Write("Saves/Commit.journal", R"(["A", "A.json/x"])"); }},
@@ -663,7 +652,7 @@ TEST_F(SaveProgressTest, WhatStandsAtTheSaveFoldersNameIsSetAsideAndALinkToAFold
     const Case cases[] = {
         {"a file", [&] { world.Data().Write("Saves", "not a folder"); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(saveFolder.c_str(), 0600), 0); }},
-        {"a socket", [&] { PlantSocket(saveFolder); }},
+        {"a socket", [&] { Testing::PlantSocket(saveFolder); }},
         {"a link that leads nowhere", [&] { std::filesystem::create_symlink(outside.Path() / "gone", saveFolder); }},
         {"a link to a file",
          [&] {
@@ -716,8 +705,8 @@ TEST_F(SaveProgressTest, AnEntryThatWillAlwaysFailIsSetAsideOnceAndSavingGoesOn)
         const char* cause;
     };
     const Case cases[] = {
-        {"a socket at a record", [&] { PlantSocket(saveFolder / "Camp.json"); }, {}, "socket"},
-        {"a socket at the journal", [&] { PlantSocket(saveFolder / "Commit.journal"); }, {}, "socket"},
+        {"a socket at a record", [&] { Testing::PlantSocket(saveFolder / "Camp.json"); }, {}, "socket"},
+        {"a socket at the journal", [&] { Testing::PlantSocket(saveFolder / "Commit.journal"); }, {}, "socket"},
         {"a record that may not be opened", [&] { world.Data().Write("Saves/Camp.json", R"({"Level": 9})"); },
          refusedOnOpen(EACCES), "Permission denied"},
         {"a record whose name is too long", [&] { world.Data().Write("Saves/Camp.json", R"({"Level": 9})"); },
