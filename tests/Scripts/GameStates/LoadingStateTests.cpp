@@ -298,15 +298,12 @@ TEST(LoadingState, WithoutAConsentFlowTheGameGoesOnAsAfterARefusal) {
         const char* settings;
         const char* cause;
     };
-    const Case cases[] = {{R"("steps": [{"class": "GdprStep"}])", "Can't find GDPR or CMP step"},
-                          {R"("popupTemplate": "Consent/Broken")", "The Ref was never set"}};
+    // A window that lacks a part is a mistake in the content, which the start refuses instead.
+    const Case cases[] = {{R"("steps": [{"class": "GdprStep"}])", "Can't find GDPR or CMP step"}};
     for (const auto& [settings, cause] : cases) {
         PlayedGame game;
         game.WriteAsset("Shipped.json", Files::Read(Testing::SourceFolder() / "assets/UserConsentSettings.json"));
         game.WriteAsset("UserConsentSettings.json", fmt::format(R"({{"extends": "Shipped", {}}})", settings));
-        game.WriteAsset(
-            "Consent/Broken.json",
-            R"({"extends": "Consent/TermsWindow", "components": {"GDPRWindowController": {"termsButton": null}}})");
         game.Launch();
 
         EXPECT_THAT(AdConsent(game), HasSubstr("User consent: refused")) << cause;
@@ -431,6 +428,9 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
         // What the consent flow and the ads show.
         {"UI/Dialog/Button.json", ShippedWith("UI/Dialog/Button.json", "components.RectTransform.anchor", R"("Low")"),
          "UI/Dialog/Button.json: components.RectTransform.anchor: expected one of"},
+        {"Consent/TermsWindow.json",
+         ShippedWith("Consent/TermsWindow.json", "components.GDPRWindowController.termsButton", {}),
+         "Consent/TermsWindow.json: components.GDPRWindowController.termsButton: expected a reference"},
         {"Sdk/ConsentDialog.json", R"({"components": {"NoSuchComponent": {}}})",
          "Sdk/ConsentDialog.json: components.NoSuchComponent: unknown class"},
         {"Sdk/BannerAd.json", ShippedWith("Sdk/BannerAd.json", "components.AdCard.message", R"("@Nowhere")"),

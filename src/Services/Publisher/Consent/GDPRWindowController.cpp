@@ -31,8 +31,8 @@ REGISTER_TYPE(HindiBlockController, Behaviour);
 REGISTER_TYPE(GDPRWindowController, Behaviour);
 
 void HindiBlockController::Describe(Fields<HindiBlockController>& fields) {
-    fields.Add("companyNameText", &HindiBlockController::companyNameText);
-    fields.Add("bodyText", &HindiBlockController::bodyText);
+    fields.Required("companyNameText", &HindiBlockController::companyNameText);
+    fields.Required("bodyText", &HindiBlockController::bodyText);
 }
 
 void HindiBlockController::Show(const std::string& companyName, Ref<Font> legacyFont) {
@@ -42,19 +42,19 @@ void HindiBlockController::Show(const std::string& companyName, Ref<Font> legacy
 }
 
 void GDPRWindowController::Describe(Fields<GDPRWindowController>& fields) {
-    fields.Add("companyLogo", &GDPRWindowController::companyLogo);
-    fields.Add("secondLogo", &GDPRWindowController::secondLogo);
-    fields.Add("headerText", &GDPRWindowController::headerText);
-    fields.Add("descriptionText", &GDPRWindowController::descriptionText);
-    fields.Add("termsText", &GDPRWindowController::termsText);
-    fields.Add("privacyText", &GDPRWindowController::privacyText);
-    fields.Add("acceptText", &GDPRWindowController::acceptText);
-    fields.Add("termsButton", &GDPRWindowController::termsButton);
-    fields.Add("privacyButton", &GDPRWindowController::privacyButton);
-    fields.Add("acceptButton", &GDPRWindowController::acceptButton);
-    fields.Add("hindiBlock", &GDPRWindowController::hindiBlock);
+    fields.Required("companyLogo", &GDPRWindowController::companyLogo);
+    fields.Required("secondLogo", &GDPRWindowController::secondLogo);
+    fields.Required("headerText", &GDPRWindowController::headerText);
+    fields.Required("descriptionText", &GDPRWindowController::descriptionText);
+    fields.Required("termsText", &GDPRWindowController::termsText);
+    fields.Required("privacyText", &GDPRWindowController::privacyText);
+    fields.Required("acceptText", &GDPRWindowController::acceptText);
+    fields.Required("termsButton", &GDPRWindowController::termsButton);
+    fields.Required("privacyButton", &GDPRWindowController::privacyButton);
+    fields.Required("acceptButton", &GDPRWindowController::acceptButton);
+    fields.Required("hindiBlock", &GDPRWindowController::hindiBlock);
     fields.Add("isoIosText", &GDPRWindowController::isoIosText);
-    fields.Add("eventSystem", &GDPRWindowController::eventSystem);
+    fields.Required("eventSystem", &GDPRWindowController::eventSystem);
     fields.Add("defaultFont", &GDPRWindowController::defaultFont);
     fields.Add("thaiFont", &GDPRWindowController::thaiFont);
     fields.Add("hindiFontChankaya", &GDPRWindowController::hindiFontChankaya);
