@@ -962,6 +962,21 @@ TEST_F(SaveProgressTest, ClearsExactlyWhatItIsAskedTo) {
     saves->Get<Camp>("a/b");
     EndFrame();
     EXPECT_THAT(remaining(), ElementsAre("a/b"));
+
+    // What a link in the save folder leads to is no record of the game's, and nothing clears it.
+    const Testing::TemporaryFolder outside;
+    outside.Write("kept.json", "kept");
+    outside.Write("Inner/kept.json", "kept");
+    std::filesystem::create_directory_symlink(outside.Path(), world.Data().Path() / "Saves" / "linked");
+    std::filesystem::create_directory_symlink(outside.Path(), world.Data().Path() / "Saves" / "a" / "inner");
+    Launch();
+    saves->ClearCategory("linked");
+    saves->ClearCategory("a");
+    saves->ClearAll();
+    EXPECT_EQ(outside.Read("kept.json"), "kept");
+    EXPECT_EQ(outside.Read("Inner/kept.json"), "kept");
+    EXPECT_FALSE(HasFile("a"));
+    EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
 }
 
 } // namespace
