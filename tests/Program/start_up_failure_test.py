@@ -16,7 +16,11 @@ PROGRAM = sys.argv.pop(1)
 def children_of(pid):
     children = []
     for task in Path(f"/proc/{pid}/task").iterdir():
-        children += map(int, (task / "children").read_text().split())
+        try:
+            children += map(int, (task / "children").read_text().split())
+        except FileNotFoundError:
+            # A thread that ended as it was listed, which started no process.
+            pass
     return children
 
 
