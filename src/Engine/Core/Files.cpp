@@ -338,14 +338,10 @@ void Folder::FailOn(std::string_view action, std::string_view name, int error) c
 EntryKind Folder::KindOf(std::string_view name) const {
     struct stat status {};
     if (_disk->StatusAt(_descriptor, std::string(name).c_str(), status) != 0) {
-        const int error = errno;
-        if (error == ENOENT) {
+        if (errno == ENOENT) {
             return EntryKind::Missing;
         }
-        if (IsTheEntrysFault(error)) {
-            throw UnusableFileException("Cannot examine {}: {}", PathOf(name).string(), Cause(error));
-        }
-        FailOn("examine", name, error);
+        FailOn("examine", name, errno);
     }
     return S_ISREG(status.st_mode)   ? EntryKind::RegularFile
            : S_ISDIR(status.st_mode) ? EntryKind::Folder
@@ -363,13 +359,14 @@ std::vector<std::string> Folder::Names() const {
 int Folder::OpenFile(std::string_view name, int flags) const {
     const int descriptor = _disk->OpenAt(_descriptor, std::string(name).c_str(), flags | GUARDED | O_NOFOLLOW, 0666);
     if (descriptor < 0) {
-        FailToOpen(name, errno);
+        FailToOpen(name, errno, false);
     }
     return descriptor;
 }
 
-void Folder::FailToOpen(std::string_view name, int error) const {
-    if (IsTheEntrysFault(error)) {
+void Folder::FailToOpen(std::string_view name, int error, bool reading) const {
+    // A file that is made or written may fail for the folder's sake, as one that may not be written in does.
+    if (error == ELOOP || (reading && IsTheEntrysFault(error))) {
         throw UnusableFileException("Cannot open {}: {}", PathOf(name).string(),
                                     error == ELOOP ? "it is a link, not a regular file" : Cause(error));
     }
@@ -382,7 +379,7 @@ std::optional<std::string> Folder::Read(std::string_view name, std::size_t limit
         return std::nullopt;
     }
     if (descriptor < 0) {
-        FailToOpen(name, errno);
+        FailToOpen(name, errno, true);
     }
     const Descriptor opened(*_disk, descriptor);
     return ReadAll(*_disk, opened.Get(), PathOf(name), limit,

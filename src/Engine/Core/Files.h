@@ -118,8 +118,9 @@ private:
     void MakeFolder(const std::string& name) const;
     /// Opens the file of that name without following a link or waiting; fails with the cause.
     int OpenFile(std::string_view name, int flags) const;
-    /// A link is the file's fault; anything else is the disk's.
-    [[noreturn]] void FailToOpen(std::string_view name, int error) const;
+    /// A link is the file's fault, and so is whatever a file to be read will always give; anything else is the
+    /// disk's.
+    [[noreturn]] void FailToOpen(std::string_view name, int error, bool reading) const;
     /// Sets aside what stands in the way of a file that is to be made, and says so.
     void ClearTheWay(std::string_view name) const;
     [[noreturn]] void FailOn(std::string_view action, std::string_view name, int error) const;

@@ -33,6 +33,7 @@ const Atlas::Entry* Sprite::Rasterised(Atlas& atlas, Vec2 pixels) const {
                                                          } catch (const std::exception& error) {
                                                              const std::scoped_lock lock(fault->mutex);
                                                              fault->reason = error.what();
+                                                             fault->hasFailed = true;
                                                              return Bitmap{};
                                                          }
                                                      });
@@ -40,10 +41,10 @@ const Atlas::Entry* Sprite::Rasterised(Atlas& atlas, Vec2 pixels) const {
 }
 
 bool Sprite::HasFailed() const {
-    const std::scoped_lock lock(_fault->mutex);
-    if (_fault->reason.empty()) {
+    if (!_fault->hasFailed) {
         return false;
     }
+    const std::scoped_lock lock(_fault->mutex);
     if (!std::exchange(_fault->isTold, true)) {
         Log::Error("The picture {} cannot be decoded, and is drawn as nothing: {}", _file, _fault->reason);
     }

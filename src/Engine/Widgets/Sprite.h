@@ -4,6 +4,7 @@
 #include "Engine/Widgets/Painting/Atlas.h"
 #include "Engine/Widgets/Painting/Picture.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -24,8 +25,10 @@ public:
     const Atlas::Entry* Rasterised(Atlas& atlas, Vec2 pixels) const;
 
 private:
-    /// Why the picture could not be rasterised, written by whichever thread tried.
+    /// Why the picture could not be rasterised, written by whichever thread tried. The flag alone is read on every
+    /// frame, without taking the lock.
     struct Fault {
+        std::atomic<bool> hasFailed = false;
         std::mutex mutex;
         std::string reason;
         bool isTold = false;

@@ -74,8 +74,9 @@ void ProgressManager::Commit() {
         // Said once already, when the container stopped.
         SaveFailed.Invoke();
         return;
-    } catch (const IOException& failure) {
-        // The records stay in memory, and the next commit that can be written brings every file up to date.
+    } catch (const Exception& failure) {
+        // The disk's failure, or an entry in the way that could not be set aside. The records stay in memory, and the
+        // next commit that can be written brings every file up to date.
         Log::Error("The progress of {} is not saved: {}", fmt::join(_pending, ", "), failure.what());
         SaveFailed.Invoke();
         return;
