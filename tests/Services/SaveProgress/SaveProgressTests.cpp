@@ -416,7 +416,8 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
         DiskFault::Kind kind;
         /// Whether the game makes another change once the disk works again, or is killed before it can.
         bool changesAgain;
-        /// Whether the game is killed at every call after a rename that failed, each in a trial of its own.
+        /// Whether the game is killed at every call after a rename that failed, each in a trial of its own, the calls
+        /// of the change that follows included.
         bool killedLater = false;
     };
     // One record is written on its own; more go through the journal, in the save folder and in folders below it.
@@ -426,7 +427,7 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
              {Case{DiskFault::Kind::Stop, false}, Case{DiskFault::Kind::PowerCut, false},
               Case{DiskFault::Kind::FailOnce, true}, Case{DiskFault::Kind::FailOnce, false},
               Case{DiskFault::Kind::FailAfter, true}, Case{DiskFault::Kind::FailAfter, false},
-              Case{DiskFault::Kind::FailAfter, false, true}}) {
+              Case{DiskFault::Kind::FailAfter, false, true}, Case{DiskFault::Kind::FailOnce, true, true}}) {
             for (int allowed = 0;; ++allowed) {
                 bool wasKilled = true;
                 for (int killedAfter = killedLater ? 0 : -1; wasKilled; ++killedAfter) {
@@ -444,11 +445,11 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
                     saveLevel(2, keys);
                     const bool brokeOff = fault.happened;
                     const bool toldOfIt = failures > 0;
-                    wasKilled = fault.killed;
                     if (brokeOff && changesAgain) {
                         // The disk works again, and the next change takes along what could not be written.
                         saveLevel(3, {keys[0]});
                     }
+                    wasKilled = fault.killed;
                     // Then the power goes, and takes whatever the disk was not made to keep, unless a kill came first.
                     if (kind != DiskFault::Kind::Stop && !killedLater) {
                         world.Host().disk.CutPower();
@@ -465,14 +466,15 @@ TEST_F(SaveProgressTest, WhereverACommitBreaksOffTheNextStartFindsEveryRecordAsB
                         allowed = -2;
                         break;
                     }
-                    if (changesAgain) {
-                        std::vector<int> changed = after;
-                        changed[0] = 3;
+                    std::vector<int> changed = after;
+                    changed[0] = 3;
+                    if (changesAgain && !wasKilled) {
                         EXPECT_EQ(levels, changed) << trial;
                     } else if (!toldOfIt) {
                         EXPECT_EQ(levels, after) << "A commit that said it was done: " << trial;
                     } else {
-                        EXPECT_TRUE(levels == before || levels == after)
+                        // A kill in the change that follows may come before, in or after the failed commit's records.
+                        EXPECT_TRUE(levels == before || levels == after || (changesAgain && levels == changed))
                             << trial << ": " << testing::PrintToString(levels);
                     }
                 }
