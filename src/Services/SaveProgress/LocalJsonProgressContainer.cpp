@@ -110,12 +110,7 @@ void LocalJsonProgressContainer::FinishLeftCommit() {
 void LocalJsonProgressContainer::IndexSaveFolder(const Files::Folder& folder, const fs::path& relative) {
     for (const std::string& name : folder.Names()) {
         const fs::path path = relative / name;
-        Files::EntryKind kind = Files::EntryKind::Other;
-        try {
-            kind = folder.KindOf(name);
-        } catch (const Files::UnusableFileException&) {
-            // Noted as it is, so that reading it sets it aside.
-        }
+        const Files::EntryKind kind = folder.KindOf(name);
         if (kind == Files::EntryKind::Folder) {
             try {
                 IndexSaveFolder(folder.Below(name), path);

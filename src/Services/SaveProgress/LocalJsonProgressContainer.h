@@ -11,9 +11,9 @@
 namespace Trelvik::SaveProgress {
 
 /// Keeps each record in the file "Saves/<key>.json" of the data folder. A file is replaced as a whole or not at all,
-/// and one whose content cannot be used, or that is no regular file, is set aside as "<key>.json.damaged" instead of
-/// being overwritten. One that the disk fails to give is neither: the run then writes no record at all, and the next
-/// start reads it again.
+/// and one whose content cannot be used, that is no regular file or that can never be opened, is set aside as
+/// "<key>.json.damaged" instead of being overwritten. One that the disk fails to give for now is neither: the run then
+/// writes no record at all, and the next start reads it again.
 ///
 /// Records that are committed together are each written beside their file first. Then the journal, which names
 /// them, is put in place: from that instant the commit has happened, and the renames that follow are finished at the
