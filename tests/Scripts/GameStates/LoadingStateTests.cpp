@@ -8,6 +8,7 @@
 #include "Scripts/UI/InfoDialog/SystemMessagePopup.h"
 #include "Scripts/UI/InfoDialog/UnsavedProgressNotice.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
+#include "Sdk/Consent/LocalConsent.h"
 #include "Services/Publisher/Identity/ApplicationIdentity.h"
 #include "Services/SaveProgress/IProgressManager.h"
 #include "Support/FullDisk.h"
@@ -26,6 +27,7 @@ namespace {
 using namespace Engine;
 using testing::AllOf;
 using testing::AnyOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using Testing::FindObject;
@@ -293,22 +295,14 @@ TEST(LoadingState, TheNoticeComesOnceForARunOfFailedSavesAndAgainForTheFirstAfte
     EXPECT_THAT(game.Log().TakeErrors(), Each(AnyOf(HasSubstr("/Saves"), HasSubstr("Preferences.json"))));
 }
 
-TEST(LoadingState, WithoutAConsentFlowTheGameGoesOnAsAfterARefusal) {
-    struct Case {
-        const char* settings;
-        const char* cause;
-    };
-    // A window that lacks a part is a mistake in the content, which the start refuses instead.
-    const Case cases[] = {{R"("steps": [{"class": "GdprStep"}])", "Can't find GDPR or CMP step"}};
-    for (const auto& [settings, cause] : cases) {
-        PlayedGame game;
-        game.WriteAsset("Shipped.json", Files::Read(Testing::SourceFolder() / "assets/UserConsentSettings.json"));
-        game.WriteAsset("UserConsentSettings.json", fmt::format(R"({{"extends": "Shipped", {}}})", settings));
-        game.Launch();
-
-        EXPECT_THAT(AdConsent(game), HasSubstr("User consent: refused")) << cause;
-        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("consent"), HasSubstr(cause))));
-    }
+TEST(LoadingState, WithoutAConsentServiceTheGameGoesOnAsAfterARefusal) {
+    PlayedGame game;
+    game.Boot();
+    // The service itself fails; a mistake in the consent's content stops the start instead.
+    Engine::Destroy(World::Current().FindComponent<Sdk::LocalConsent>()->GetSceneObject());
+    ASSERT_TRUE(RunAccepting(game, [] { return PlayedGame::CanTap("MainWindow/Start"); }));
+    EXPECT_THAT(AdConsent(game), HasSubstr("User consent: refused"));
+    EXPECT_THAT(game.Log().TakeErrors(), Contains(AllOf(HasSubstr("consent"), HasSubstr("destroyed"))));
 }
 
 TEST(LoadingState, WithoutAnIdentityTheGameGoesOnWithoutAUserId) {
@@ -431,6 +425,8 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
         {"Consent/TermsWindow.json",
          ShippedWith("Consent/TermsWindow.json", "components.GDPRWindowController.termsButton", {}),
          "Consent/TermsWindow.json: components.GDPRWindowController.termsButton: expected a reference"},
+        {"UserConsentSettings.json", ShippedWith("UserConsentSettings.json", "steps", R"([{"class": "GdprStep"}])"),
+         "UserConsentSettings.json: steps: the flow needs a GdprStep and a CmpStep among its steps"},
         {"Sdk/ConsentDialog.json", R"({"components": {"NoSuchComponent": {}}})",
          "Sdk/ConsentDialog.json: components.NoSuchComponent: unknown class"},
         {"Sdk/BannerAd.json", ShippedWith("Sdk/BannerAd.json", "components.AdCard.message", R"("@Nowhere")"),

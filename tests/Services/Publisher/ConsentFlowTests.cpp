@@ -216,7 +216,8 @@ TEST_F(ConsentFlow, NeedsBothTheTermsStepAndTheConsentStep) {
     for (const std::string only : {"GdprStep", "CmpStep"}) {
         OverrideSettings(R"("steps": [{"class": ")" + only + R"("}])");
         world.Restart();
-        EXPECT_THAT(Manager, testing::ThrowsMessage<Exception>(HasSubstr("Can't find GDPR or CMP step")));
+        EXPECT_THAT(Manager, testing::ThrowsMessage<Exception>(HasSubstr(
+                                 "UserConsentSettings.json: steps: the flow needs a GdprStep and a CmpStep")));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "Services/Publisher/Consent/UserConsentSettings.h"
 
 #include "Engine/Core/Fields.h"
+#include "Services/Publisher/Consent/Steps/GdprStep.h"
+
+#include <algorithm>
 
 namespace Vexa {
 
@@ -15,11 +18,21 @@ void UserConsentSettings::Describe(Engine::Fields<UserConsentSettings>& fields) 
     fields.Add("companyName", &UserConsentSettings::companyName);
     fields.Add("companyLogo", &UserConsentSettings::companyLogo);
     fields.Add("secondLogo", &UserConsentSettings::secondLogo);
-    fields.Add("popupTemplate", &UserConsentSettings::popupTemplate);
-    fields.Add("initStep", &UserConsentSettings::initStep);
-    fields.Add("prewarmedAttVexaStep", &UserConsentSettings::prewarmedAttVexaStep);
-    fields.Add("settingsCmpStep", &UserConsentSettings::settingsCmpStep);
-    fields.Add("steps", &UserConsentSettings::steps);
+    fields.Required("popupTemplate", &UserConsentSettings::popupTemplate);
+    fields.Required("initStep", &UserConsentSettings::initStep);
+    fields.Required("prewarmedAttVexaStep", &UserConsentSettings::prewarmedAttVexaStep);
+    fields.Required("settingsCmpStep", &UserConsentSettings::settingsCmpStep);
+    fields.Required("steps", &UserConsentSettings::steps);
+    fields.AfterRead(&UserConsentSettings::Check);
+}
+
+void UserConsentSettings::Check() {
+    const auto holds = [&]<class Step>() {
+        return std::ranges::any_of(steps, [](const auto& step) { return dynamic_cast<Step*>(step.Get()) != nullptr; });
+    };
+    if (!holds.template operator()<Steps::GdprStep>() || !holds.template operator()<Steps::CmpStep>()) {
+        throw Engine::DataException("steps: the flow needs a GdprStep and a CmpStep among its steps");
+    }
 }
 
 } // namespace Vexa

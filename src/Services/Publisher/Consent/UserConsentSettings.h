@@ -32,6 +32,9 @@ public:
     std::vector<Engine::Ref<Steps::BaseStep>> steps;
 
 private:
+    /// Throws `DataException` for steps that leave out what every flow asks.
+    void Check();
+
     std::string consentServiceId;
     Engine::Ref<GDPRWindowController> popupTemplate;
 };
