@@ -49,13 +49,15 @@ InternetConnectionManager::InternetConnectionManager()
     : _addresses(Resources::Current().Load<ConnectionProbe>("ConnectionProbe").addresses) {}
 
 void InternetConnectionManager::Tick() {
-    if (Time::Now() > _time + _interval) {
+    // A poll that waits on silent addresses keeps the next from starting, so that no more than a few ever wait.
+    if (!_isPolling && Time::Now() > _time + _interval) {
         Detach(UpdateState());
     }
 }
 
 Task<> InternetConnectionManager::UpdateState() {
     _time = Time::Now();
+    _isPolling = true;
     std::deque<Task<bool>> probes;
     bool connected = false;
     for (auto next = _addresses.begin(); next != _addresses.end() || !probes.empty();) {
@@ -66,6 +68,7 @@ Task<> InternetConnectionManager::UpdateState() {
         connected |= answered;
         probes.pop_front();
     }
+    _isPolling = false;
     if (std::exchange(_isConnected, connected) != connected) {
         Log::Write(LogType::Log, connected ? "Internet connection restored" : "Internet connection lost");
         _connectionStateChanged.Invoke();

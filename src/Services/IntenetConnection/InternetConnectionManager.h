@@ -26,6 +26,8 @@ private:
     static Engine::Task<bool> SendRequest(std::string address);
 
     bool _isConnected = false;
+    /// Whether a poll still waits on some of its addresses.
+    bool _isPolling = false;
     DisposableActions::DisposableAction<> _connectionStateChanged;
     float _interval = 5;
     std::vector<std::string> _addresses;

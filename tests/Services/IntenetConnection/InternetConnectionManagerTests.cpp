@@ -95,6 +95,31 @@ TEST(InternetConnectionManager, AsksAFewAddressesAtATimeAndRefusesALongList) {
                                   "ConnectionProbe.json: addresses: a probe asks at most 16 addresses, not 17")));
 }
 
+TEST(InternetConnectionManager, APollThatOutlastsTheTimeBetweenTwoKeepsTheNextWaiting) {
+    Testing::TestWorld world;
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 16; ++i) {
+        addresses.push_back(fmt::format("http://127.0.0.{}/", i + 1));
+    }
+    world.WriteAsset("ConnectionProbe.json", ProbeOf(addresses));
+    // No address answers, so each request waits for its time-out, and a poll of all of them lasts 20 s.
+    int waiting = 0;
+    world.Host().http.respond = [&](const std::string&) -> std::optional<HttpResponse> {
+        ++waiting;
+        return std::nullopt;
+    };
+    InternetConnectionManager& monitor = StartMonitor();
+    monitor.Initialize();
+    int mostWaiting = 0;
+    for (int frame = 0; frame < 60 * 45; ++frame) {
+        waiting = 0;
+        world.Step();
+        mostWaiting = std::max(mostWaiting, waiting);
+    }
+    EXPECT_EQ(mostWaiting, 4);
+    EXPECT_GT(world.Host().http.requestedUrls.size(), addresses.size()) << "A second poll followed the first";
+}
+
 TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
     struct Case {
         std::string address;
