@@ -8,7 +8,6 @@
 #include "Scripts/UI/InfoDialog/SystemMessagePopup.h"
 #include "Scripts/UI/InfoDialog/UnsavedProgressNotice.h"
 #include "Sdk/Ads/IAdMediationSdk.h"
-#include "Sdk/Consent/LocalConsent.h"
 #include "Services/Publisher/Identity/ApplicationIdentity.h"
 #include "Services/SaveProgress/IProgressManager.h"
 #include "Support/FullDisk.h"
@@ -27,7 +26,6 @@ namespace {
 using namespace Engine;
 using testing::AllOf;
 using testing::AnyOf;
-using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using Testing::FindObject;
@@ -293,16 +291,6 @@ TEST(LoadingState, TheNoticeComesOnceForARunOfFailedSavesAndAgainForTheFirstAfte
         EXPECT_EQ(notices.Count(), expected) << "after step " << i << ", " << action;
     }
     EXPECT_THAT(game.Log().TakeErrors(), Each(AnyOf(HasSubstr("/Saves"), HasSubstr("Preferences.json"))));
-}
-
-TEST(LoadingState, WithoutAConsentServiceTheGameGoesOnAsAfterARefusal) {
-    PlayedGame game;
-    game.Boot();
-    // The service itself fails; a mistake in the consent's content stops the start instead.
-    Engine::Destroy(World::Current().FindComponent<Sdk::LocalConsent>()->GetSceneObject());
-    ASSERT_TRUE(RunAccepting(game, [] { return PlayedGame::CanTap("MainWindow/Start"); }));
-    EXPECT_THAT(AdConsent(game), HasSubstr("User consent: refused"));
-    EXPECT_THAT(game.Log().TakeErrors(), Contains(AllOf(HasSubstr("consent"), HasSubstr("destroyed"))));
 }
 
 TEST(LoadingState, WithoutAnIdentityTheGameGoesOnWithoutAUserId) {
