@@ -68,12 +68,18 @@ TEST(InternetConnectionManager, OneAnswerIsEnoughAndOnlyChangesAreAnnounced) {
                 ElementsAre("Internet connection restored", "Internet connection lost"));
 }
 
-TEST(InternetConnectionManager, AsksAFewAddressesAtATimeAndRefusesALongList) {
-    Testing::TestWorld world;
+/// As many loopback addresses as a probe may name, none of which answers.
+std::vector<std::string> LongestProbe() {
     std::vector<std::string> addresses;
     for (int i = 0; i < 16; ++i) {
         addresses.push_back(fmt::format("http://127.0.0.{}/", i + 1));
     }
+    return addresses;
+}
+
+TEST(InternetConnectionManager, AsksAFewAddressesAtATimeAndRefusesALongList) {
+    Testing::TestWorld world;
+    std::vector<std::string> addresses = LongestProbe();
     world.WriteAsset("ConnectionProbe.json", ProbeOf(addresses));
     bool isAnswering = false;
     world.Host().http.respond = [&](const std::string&) {
@@ -97,10 +103,7 @@ TEST(InternetConnectionManager, AsksAFewAddressesAtATimeAndRefusesALongList) {
 
 TEST(InternetConnectionManager, APollThatOutlastsTheTimeBetweenTwoKeepsTheNextWaiting) {
     Testing::TestWorld world;
-    std::vector<std::string> addresses;
-    for (int i = 0; i < 16; ++i) {
-        addresses.push_back(fmt::format("http://127.0.0.{}/", i + 1));
-    }
+    std::vector<std::string> addresses = LongestProbe();
     world.WriteAsset("ConnectionProbe.json", ProbeOf(addresses));
     // No address answers, so each request waits for its time-out, and a poll of all of them lasts 20 s.
     int waiting = 0;

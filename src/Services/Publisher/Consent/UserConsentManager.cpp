@@ -18,16 +18,6 @@ using namespace Engine;
 namespace Vexa {
 namespace {
 
-template <class Step>
-Step* FirstOf(const std::vector<Ref<Steps::BaseStep>>& steps) {
-    for (const Ref<Steps::BaseStep>& step : steps) {
-        if (auto* match = dynamic_cast<Step*>(step.Get())) {
-            return match;
-        }
-    }
-    return nullptr;
-}
-
 GDPRWindowController::Content WindowContent(const UserConsentSettings& settings,
                                             const UserConsentLocalization& localization) {
     return {
@@ -129,8 +119,8 @@ Task<> UserConsentManager::ShowAtt() {
 }
 
 void UserConsentManager::CheckSteps() {
-    _gdprVexaStep = FirstOf<Steps::GdprStep>(_userConsentSettings->steps);
-    _cmpVexaStep = FirstOf<Steps::CmpStep>(_userConsentSettings->steps);
+    _gdprVexaStep = _userConsentSettings->FirstStep<Steps::GdprStep>();
+    _cmpVexaStep = _userConsentSettings->FirstStep<Steps::CmpStep>();
     if (!_gdprVexaStep || !_cmpVexaStep) {
         throw InvalidOperationException("{}Can't find GDPR or CMP step in User Consent Settings! They are necessary!",
                                         LOG_PREFIX);

@@ -3,8 +3,6 @@
 #include "Engine/Core/Fields.h"
 #include "Services/Publisher/Consent/Steps/GdprStep.h"
 
-#include <algorithm>
-
 namespace Vexa {
 
 REGISTER_TYPE(UserConsentSettings, Engine::Asset);
@@ -27,10 +25,7 @@ void UserConsentSettings::Describe(Engine::Fields<UserConsentSettings>& fields) 
 }
 
 void UserConsentSettings::Check() {
-    const auto holds = [&]<class Step>() {
-        return std::ranges::any_of(steps, [](const auto& step) { return dynamic_cast<Step*>(step.Get()) != nullptr; });
-    };
-    if (!holds.template operator()<Steps::GdprStep>() || !holds.template operator()<Steps::CmpStep>()) {
+    if (!FirstStep<Steps::GdprStep>() || !FirstStep<Steps::CmpStep>()) {
         throw Engine::DataException("steps: the flow needs a GdprStep and a CmpStep among its steps");
     }
 }

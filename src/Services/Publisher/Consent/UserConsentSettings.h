@@ -17,6 +17,16 @@ public:
     /// The consent service's ruleset.
     const std::string& ConsentServiceId() const { return consentServiceId; }
     const GDPRWindowController& PopupTemplate() const { return *popupTemplate; }
+    /// The first of the steps that is of that kind, if there is one.
+    template <class Step>
+    Step* FirstStep() const {
+        for (const Engine::Ref<Steps::BaseStep>& step : steps) {
+            if (auto* match = dynamic_cast<Step*>(step.Get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
 
     std::string termsLink;
     std::string privacyLink;
