@@ -18,8 +18,32 @@ constexpr long MAX_REDIRECTIONS = 10;
 /// The longest that an abandoned request keeps the program from ending.
 constexpr int ABANDON_CHECK_MILLISECONDS = 50;
 
-std::size_t Append(char* data, std::size_t /*itemSize*/, std::size_t size, void* body) {
-    static_cast<std::string*>(body)->append(data, size);
+/// What has come of an answer, counted against its limit so that a server that sends without end costs no more.
+struct Received {
+    std::string body;
+    std::size_t bytes = 0;
+    std::size_t mostBytes;
+    bool isTooLong = false;
+
+    /// False once the answer has grown past its limit, which ends the transfer.
+    bool Count(std::size_t size) {
+        isTooLong = isTooLong || size > mostBytes - bytes;
+        bytes += isTooLong ? 0 : size;
+        return !isTooLong;
+    }
+};
+
+/// Returning less than it was handed stops libcurl.
+std::size_t OnHeader(char* /*data*/, std::size_t /*itemSize*/, std::size_t size, void* received) {
+    return static_cast<Received*>(received)->Count(size) ? size : 0;
+}
+
+std::size_t OnBody(char* data, std::size_t /*itemSize*/, std::size_t size, void* received) {
+    auto& answer = *static_cast<Received*>(received);
+    if (!answer.Count(size)) {
+        return 0;
+    }
+    answer.body.append(data, size);
     return size;
 }
 
@@ -39,8 +63,9 @@ CURLcode Perform(CURL* transfer, const std::atomic<bool>& abandoned) {
     return code;
 }
 
-HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, const std::atomic<bool>& abandoned) {
-    HttpResponse response;
+HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, std::size_t mostBytes,
+                   const std::atomic<bool>& abandoned) {
+    Received received{.mostBytes = mostBytes};
     std::array<char, CURL_ERROR_SIZE> reason{};
 
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
@@ -49,8 +74,10 @@ HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, co
     curl_easy_setopt(transfer.get(), CURLOPT_TIMEOUT_MS, long(timeout.count()));
     curl_easy_setopt(transfer.get(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(transfer.get(), CURLOPT_MAXREDIRS, MAX_REDIRECTIONS);
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(transfer.get(), CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(transfer.get(), CURLOPT_HEADERDATA, &received);
+    curl_easy_setopt(transfer.get(), CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(transfer.get(), CURLOPT_ERRORBUFFER, reason.data());
     curl_easy_setopt(transfer.get(), CURLOPT_NOSIGNAL, 1L);
     // Otherwise a name look-up that hangs is waited for, however long ago the time ran out.
@@ -59,8 +86,10 @@ HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, co
     const CURLcode code = Perform(transfer.get(), abandoned);
     long status = 0;
     curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
-    response.status = int(status);
-    if (code != CURLE_OK) {
+    HttpResponse response{.status = int(status), .body = std::move(received.body)};
+    if (received.isTooLong) {
+        response.error = fmt::format("The answer is longer than {} bytes", mostBytes);
+    } else if (code != CURLE_OK) {
         response.error = reason[0] ? reason.data() : curl_easy_strerror(code);
     } else if (status >= FIRST_ERROR_STATUS) {
         response.error = fmt::format("HTTP status {}", status);
@@ -74,9 +103,10 @@ CurlHttpClient::~CurlHttpClient() {
     _abandoned = true;
 }
 
-void CurlHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, Completion completion) {
+void CurlHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, std::size_t mostBytes,
+                         Completion completion) {
     _requests.push_back(
-        {std::async(std::launch::async, Fetch, url, timeout, std::cref(_abandoned)), std::move(completion)});
+        {std::async(std::launch::async, Fetch, url, timeout, mostBytes, std::cref(_abandoned)), std::move(completion)});
 }
 
 void CurlHttpClient::Poll() {

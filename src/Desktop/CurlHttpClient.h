@@ -14,7 +14,8 @@ public:
     /// Abandons the requests that are still under way.
     ~CurlHttpClient() override;
 
-    void Get(const std::string& url, std::chrono::milliseconds timeout, Completion completion) override;
+    void Get(const std::string& url, std::chrono::milliseconds timeout, std::size_t mostBytes,
+             Completion completion) override;
     void Poll() override;
 
 private:

@@ -2,8 +2,11 @@
 #include "Support/Folders.h"
 #include "Support/LoopbackServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <limits>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -13,9 +16,12 @@ using Testing::LoopbackServer;
 
 namespace {
 
-HttpResponse Fetch(CurlHttpClient& client, const std::string& url, std::chrono::milliseconds timeout = 60s) {
+constexpr std::size_t ANY_SIZE = std::numeric_limits<std::size_t>::max();
+
+HttpResponse Fetch(CurlHttpClient& client, const std::string& url, std::chrono::milliseconds timeout = 60s,
+                   std::size_t mostBytes = ANY_SIZE) {
     std::optional<HttpResponse> response;
-    client.Get(url, timeout, [&response, caller = std::this_thread::get_id()](HttpResponse answer) {
+    client.Get(url, timeout, mostBytes, [&response, caller = std::this_thread::get_id()](HttpResponse answer) {
         EXPECT_EQ(std::this_thread::get_id(), caller);
         response = std::move(answer);
     });
@@ -73,8 +79,33 @@ TEST(CurlHttpClient, RefusesAServerWhoseCertificateNobodyVouchesFor) {
 TEST(CurlHttpClient, ARequestThatHangsHoldsUpNeitherOthersNorTheEnd) {
     const LoopbackServer server;
     CurlHttpClient client;
-    client.Get(server.Url("/silent"), 24h, [](const HttpResponse&) { ADD_FAILURE() << "An abandoned request ended"; });
+    client.Get(server.Url("/silent"), 24h, ANY_SIZE,
+               [](const HttpResponse&) { ADD_FAILURE() << "An abandoned request ended"; });
     EXPECT_TRUE(Fetch(client, server.Url("/status/200")).IsSuccess());
+}
+
+TEST(CurlHttpClient, StopsReadingAnAnswerAtItsLimitAndFails) {
+    struct Case {
+        std::string path;
+        std::size_t mostBytes;
+        bool success;
+    };
+    constexpr std::size_t LIMIT = 64 * 1024;
+    const LoopbackServer server;
+    CurlHttpClient client;
+    for (const auto& [path, mostBytes, success] : {Case{"/endless", LIMIT, false},
+                                                   {"/endless-headers", LIMIT, false},
+                                                   {"/status/200", std::strlen("HTTP/1.0 200 Status\r\n\r\n"), false},
+                                                   {"/status/200", LIMIT, true}}) {
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse response = Fetch(client, server.Url(path), 30s, mostBytes);
+        EXPECT_EQ(response.IsSuccess(), success) << path << ": " << response.error;
+        EXPECT_LE(response.body.size(), mostBytes) << path;
+        if (!success) {
+            EXPECT_EQ(response.error, fmt::format("The answer is longer than {} bytes", mostBytes)) << path;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << path << " was read on past its limit";
+    }
 }
 
 } // namespace

@@ -39,16 +39,19 @@ std::unique_ptr<IFileLock> FakeMachine::TryLockFile(const std::filesystem::path&
     return std::make_unique<FakeFileLock>(_lockedFiles, file);
 }
 
-void FakeHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, Completion completion) {
+void FakeHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, std::size_t mostBytes,
+                         Completion completion) {
     requestedUrls.push_back(url);
-    _pending.push_back({url, std::chrono::duration<float>(timeout).count(), std::move(completion)});
+    _pending.push_back({url, std::chrono::duration<float>(timeout).count(), mostBytes, std::move(completion)});
 }
 
 void FakeHttpClient::Poll() {
     for (Request& request : std::exchange(_pending, {})) {
         if (request.secondsLeft <= 0) {
             request.completion({.error = "Request timeout"});
-        } else if (auto response = respond(request.url)) {
+        } else if (auto response = respond(request.url); response && response->body.size() > request.mostBytes) {
+            request.completion({.status = response->status, .error = "The answer is too long"});
+        } else if (response) {
             request.completion(std::move(*response));
         } else {
             _pending.push_back(std::move(request));

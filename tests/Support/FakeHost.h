@@ -48,13 +48,15 @@ private:
 /// A network that answers as a test tells it to.
 class FakeHttpClient final : public Engine::IHttpClient {
 public:
-    /// The answer to an address, asked for at every poll. Without one the request waits on, until its time-out.
+    /// The answer to an address, asked for at every poll. Without one the request waits on, until its time-out. One
+    /// whose body is longer than the request's limit fails it.
     std::function<std::optional<Engine::HttpResponse>(const std::string& url)> respond = [](const std::string&) {
         return Engine::HttpResponse{.status = 200};
     };
     std::vector<std::string> requestedUrls;
 
-    void Get(const std::string& url, std::chrono::milliseconds timeout, Completion completion) override;
+    void Get(const std::string& url, std::chrono::milliseconds timeout, std::size_t mostBytes,
+             Completion completion) override;
     void Poll() override;
     void Advance(float seconds);
 
@@ -62,6 +64,7 @@ private:
     struct Request {
         std::string url;
         float secondsLeft;
+        std::size_t mostBytes;
         Completion completion;
     };
 

@@ -98,13 +98,16 @@ public:
         return path;
     }
 
-    void Send(const std::string& answer) {
+    /// False once the client has gone away.
+    bool Send(const std::string& answer) {
         if (_session) {
-            SSL_write(_session.get(), answer.data(), int(answer.size()));
-        } else {
-            send(_socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+            return SSL_write(_session.get(), answer.data(), int(answer.size())) > 0;
         }
+        return send(_socket, answer.data(), answer.size(), MSG_NOSIGNAL) > 0;
     }
+
+    /// Makes a send that waits on a client which reads no more give up.
+    void Hang() { shutdown(_socket, SHUT_RDWR); }
 
 private:
     int _socket;
@@ -129,6 +132,7 @@ LoopbackServer::LoopbackServer(Transport transport)
 LoopbackServer::~LoopbackServer() {
     shutdown(_socket, SHUT_RDWR);
     _thread.join();
+    _senders.clear();
     close(_socket);
 }
 
@@ -139,12 +143,30 @@ std::string LoopbackServer::Url(const std::string& path) const {
 void LoopbackServer::Serve() {
     for (int socket; (socket = accept(_socket, nullptr, nullptr)) >= 0;) {
         auto connection = std::make_unique<Connection>(socket, _tls.get());
-        if (const auto answer = AnswerTo(connection->ReadRequestedPath())) {
+        const std::string path = connection->ReadRequestedPath();
+        if (const auto answer = AnswerTo(path)) {
             connection->Send(*answer);
+        } else if (path == "/endless") {
+            SendWithoutEnd(std::move(connection), "HTTP/1.0 200 OK\r\n\r\n", std::string(4096, 'x'));
+        } else if (path == "/endless-headers") {
+            SendWithoutEnd(std::move(connection), "HTTP/1.0 200 OK\r\n", "X-Filler: " + std::string(100, 'x') + "\r\n");
         } else {
             _silentConnections.push_back(std::move(connection));
         }
     }
+}
+
+void LoopbackServer::SendWithoutEnd(std::unique_ptr<Connection> connection, std::string head, std::string filler) {
+    _senders.emplace_back([connection = std::move(connection), head = std::move(head),
+                           filler = std::move(filler)](const std::stop_token& stop) {
+        const std::stop_callback hangUp(stop, [&connection] { connection->Hang(); });
+        // Far beyond any limit of a client's, but not so far that a client without one takes all the memory.
+        constexpr std::size_t MOST_BYTES = std::size_t{256} << 20;
+        bool open = connection->Send(head);
+        for (std::size_t sent = 0; open && !stop.stop_requested() && sent < MOST_BYTES; sent += filler.size()) {
+            open = connection->Send(filler);
+        }
+    });
 }
 
 } // namespace Testing

@@ -13,6 +13,8 @@ namespace Testing {
 ///     /redirect     a redirection to /status/200
 ///     /cut          a body that breaks off
 ///     /silent       not at all
+///     /endless      with a body that goes on until the client goes away, or for 256 MiB
+///     /endless-headers  with headers that go on in the same way
 ///
 /// Over TLS it shows a certificate that it has signed itself, which no client should trust.
 class LoopbackServer {
@@ -31,11 +33,14 @@ private:
     struct Tls;
 
     void Serve();
+    /// Sends on its own thread, so that the other requests are still answered.
+    void SendWithoutEnd(std::unique_ptr<Connection> connection, std::string head, std::string filler);
 
     std::unique_ptr<Tls> _tls;
     int _socket;
     int _port = 0;
     std::vector<std::unique_ptr<Connection>> _silentConnections;
+    std::vector<std::jthread> _senders;
     std::thread _thread;
 };
 

@@ -5,7 +5,8 @@
 
 namespace Engine::Http {
 
-/// Completes in the update phase of a later frame. A failed request is a result like any other.
-Task<HttpResponse> Get(std::string url, std::chrono::milliseconds timeout);
+/// Completes in the update phase of a later frame. A failed request is a result like any other, and so is an answer
+/// of more than `mostBytes`, headers included.
+Task<HttpResponse> Get(std::string url, std::chrono::milliseconds timeout, std::size_t mostBytes);
 
 } // namespace Engine::Http

@@ -16,6 +16,9 @@ using namespace Engine;
 namespace {
 
 constexpr std::chrono::seconds TIMEOUT(5);
+/// A probe needs only the status, so a longer answer is read no further and counts as none: a server that sends
+/// without end costs no more than this.
+constexpr std::size_t MOST_ANSWER_BYTES = 64 * 1024;
 /// Each request has a thread of its own while it waits, so a poll asks only a few addresses at a time.
 constexpr std::size_t MOST_IN_FLIGHT = 4;
 
@@ -76,7 +79,7 @@ Task<> InternetConnectionManager::UpdateState() {
 }
 
 Task<bool> InternetConnectionManager::SendRequest(std::string address) {
-    const HttpResponse response = co_await Http::Get(address, TIMEOUT);
+    const HttpResponse response = co_await Http::Get(address, TIMEOUT, MOST_ANSWER_BYTES);
     if (!response.IsSuccess()) {
         Log::Error("Error : {}", response.error);
     }

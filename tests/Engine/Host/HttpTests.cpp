@@ -10,12 +10,12 @@ namespace {
 
 TEST(Http, AnAnswerArrivesInALaterFrameAndNeverInALaterRun) {
     Testing::TestWorld world;
-    const Task<HttpResponse> answered = Http::Get("https://example.org", 5s);
+    const Task<HttpResponse> answered = Http::Get("https://example.org", 5s, 1024);
     EXPECT_FALSE(answered.IsCompleted());
     world.Step();
     EXPECT_EQ(answered.GetResult().status, 200);
 
-    const Task<HttpResponse> abandoned = Http::Get("https://example.org", 5s);
+    const Task<HttpResponse> abandoned = Http::Get("https://example.org", 5s, 1024);
     world.Restart();
     world.Step(2);
     EXPECT_NE(abandoned.Status(), TaskStatus::Succeeded);

@@ -128,14 +128,17 @@ TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
         std::string address;
         bool connected;
         int leastFrames;
-        /// A server that never answers is given up on after five seconds, not sooner.
-        std::chrono::milliseconds leastWait;
+        /// A server that never answers is given up on after five seconds, not sooner, and one that never stops
+        /// sending as soon as its answer is longer than a probe needs.
+        std::chrono::milliseconds leastWait, mostWait;
     };
     const Testing::LoopbackServer server;
-    for (const auto& [address, connected, leastFrames, leastWait] : {Case{server.Url("/status/200"), true, 1, 0ms},
-                                                                     {server.Url("/status/404"), false, 1, 0ms},
-                                                                     {"http://127.0.0.1:1/", false, 1, 0ms},
-                                                                     {server.Url("/silent"), false, 50, 4900ms}}) {
+    for (const auto& [address, connected, leastFrames, leastWait, mostWait] :
+         {Case{server.Url("/status/200"), true, 1, 0ms, 4s},
+          {server.Url("/status/404"), false, 1, 0ms, 4s},
+          {"http://127.0.0.1:1/", false, 1, 0ms, 4s},
+          {server.Url("/endless"), false, 1, 0ms, 4s},
+          {server.Url("/silent"), false, 50, 4900ms, 60s}}) {
         Testing::CapturedLog log;
         Testing::FakeHost fake;
         Desktop::CurlHttpClient http;
@@ -156,6 +159,7 @@ TEST(InternetConnectionManager, JudgesRealAnswersWhileTheFramesRunOn) {
         EXPECT_EQ(log.Count("Error : "), connected ? 0 : 1) << address;
         EXPECT_GE(frames, leastFrames) << address;
         EXPECT_GE(std::chrono::steady_clock::now() - start, leastWait) << address;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, mostWait) << address;
     }
 }
 
