@@ -26,6 +26,9 @@ namespace {
 constexpr long PATIENCE_SECONDS = 60;
 constexpr long FIRST_REFUSAL_CODE = 400;
 constexpr std::string_view LOGGED_IN = "230";
+/// A listing is kept in memory, so a server that lists without end is cut off here. It holds tens of thousands of
+/// names.
+constexpr std::size_t MOST_LISTING_BYTES = std::size_t{1} << 20;
 
 template <auto Release>
 struct Releaser {
@@ -154,6 +157,10 @@ private:
 
         const CURLcode result = curl_easy_perform(_curl.get());
         _reply.statusText = _lastAnswer;
+        if (_isListingTooLong) {
+            _reply.listing.clear();
+            throw IOException("The listing is longer than {} bytes", MOST_LISTING_BYTES);
+        }
         if (result != CURLE_OK) {
             const int code = std::atoi(_lastAnswer.c_str());
             _reply.refusal = code >= FIRST_REFUSAL_CODE ? code : 0;
@@ -167,8 +174,14 @@ private:
         }
     }
 
+    /// Returning less than it was handed stops libcurl.
     static std::size_t OnListing(char* data, std::size_t /*itemSize*/, std::size_t size, void* self) {
-        static_cast<Transfer*>(self)->_reply.listing.append(data, size);
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (size > MOST_LISTING_BYTES - transfer._reply.listing.size()) {
+            transfer._isListingTooLong = true;
+            return 0;
+        }
+        transfer._reply.listing.append(data, size);
         return size;
     }
 
@@ -190,6 +203,7 @@ private:
     FtpReply& _reply;
     std::stop_token _stop;
     std::string _lastAnswer;
+    bool _isListingTooLong = false;
     std::array<char, CURL_ERROR_SIZE> _reason{};
     /// Last, because it still uses the others as it says goodbye to the server.
     Owned<CURL, curl_easy_cleanup> _curl{curl_easy_init()};

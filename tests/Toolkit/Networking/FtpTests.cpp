@@ -117,6 +117,21 @@ TEST_F(FtpTest, ListsAFolderOrTheOneFileThatAPathNames) {
     EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
 }
 
+TEST_F(FtpTest, AListingLongerThanAMebibyteFailsAndIsNotKept) {
+    // Each name is as long as a name can be, so that a few thousand lines of a listing come to a mebibyte.
+    const auto write = [&](int from, int to) {
+        for (int index = from; index < to; ++index) {
+            folder.Write(fmt::format("remote/long/{:0>255}", index), "");
+        }
+    };
+    write(0, 4'000);
+    EXPECT_EQ(Await(ftp->GetFileListAsync("long")).size(), 4'000);
+    write(4'000, 4'100);
+    EXPECT_EQ(Await(ftp->GetFileListAsync("long")).size(), 0);
+    EXPECT_THAT(world.Log().TakeErrors(),
+                ElementsAre("Error retrieving file list from FTP: The listing is longer than 1048576 bytes"));
+}
+
 TEST_F(FtpTest, AHostMayNameAFolderAndItsLoginIsNeitherUsedNorLogged) {
     folder.Write("remote/base/file", "text");
     const auto client = [&] { return Ftp("ftp://other:s3cret2@" + address + "/base", "tester", "s3cret"); };
