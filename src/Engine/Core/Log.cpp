@@ -3,14 +3,33 @@
 #include "Engine/Core/Enums.h"
 #include "Engine/Core/Exceptions.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 namespace Engine::Log {
 namespace {
 
+/// The message with each run of white space that breaks a line made one space, so that every entry is one line and a
+/// message that quotes outside text cannot pass a line of its own for another entry.
+std::string OnOneLine(std::string_view message) {
+    constexpr std::string_view BREAKS = "\r\n", BLANKS = " \t\r\n";
+    std::string line;
+    for (std::size_t at = 0; at < message.size();) {
+        const std::size_t breakAt = std::min(message.find_first_of(BREAKS, at), message.size());
+        line += message.substr(at, breakAt - at);
+        at = std::min(message.find_first_not_of(BLANKS, breakAt), message.size());
+        if (breakAt < message.size()) {
+            line.erase(std::min(line.find_last_not_of(BLANKS) + 1, line.size()));
+            line += !line.empty() && at < message.size() ? " " : "";
+        }
+    }
+    return line;
+}
+
 void WriteToStandardError(const LogEntry& entry) {
-    std::string text = fmt::format("[{}] {}\n", EnumName(entry.type), entry.message);
+    std::string text = fmt::format("[{}] {}\n", EnumName(entry.type), OnOneLine(entry.message));
     if (entry.type == LogType::Exception) {
         text += entry.stackTrace + "\n";
     }

@@ -475,6 +475,16 @@ TEST(Preferences, AFileThatTheDiskFailsToGiveIsNeitherSetAsideNorWrittenOverInTh
     EXPECT_THAT(world.Log().TakeErrors(), testing::IsEmpty());
 }
 
+TEST(Log, WritesEachEntryOnOneLineOfStandardError) {
+    testing::internal::CaptureStderr();
+    Log::Info("[AppsFlyer] Sending:\nNetwork Name: x,\r\nRevenue: 1,  \n\n  Ad Type: banner");
+    Log::Warning("\nbroken \t\n");
+    Log::Info("whole");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "[Log] [AppsFlyer] Sending: Network Name: x, Revenue: 1, Ad Type: banner\n[Warning] broken\n[Log] whole\n");
+}
+
 TEST(Log, TellsListenersOfTypesAndStackTracesWithoutEchoingThem) {
     TestWorld world;
     std::vector<LogEntry> heard;
