@@ -20,8 +20,8 @@ public:
     Vec2 Size() const { return _picture.Size(); }
     Insets Border() const { return _picture.Border(); }
 
-    /// Its place in the atlas, with enough pixels for being shown that large. Null once the picture has failed to
-    /// decode, which one error tells, and then it is drawn as nothing.
+    /// Its place in the atlas, with enough pixels for being shown that large. Null while the atlas has no pixels of
+    /// it yet, and once the picture has failed to decode, which one error tells; it is drawn as nothing then.
     const Atlas::Entry* Rasterised(Atlas& atlas, Vec2 pixels) const;
 
 private:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace Engine {
@@ -96,7 +97,7 @@ TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
                 return Filled({30, 20}, 99);
             });
         }
-        return atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, source, 0, 30 + 50 * source}, [&, source] {
+        return atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, source, 0, 30 + 50 * source}, 1, [&, source] {
             ++rasterisations[source];
             threads[source] = std::this_thread::get_id();
             return pictures[source].Rasterise(30 + 50 * source);
@@ -108,7 +109,7 @@ TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
     for (int step = 0; step < 14; ++step) {
         EXPECT_EQ(request(gathered, step).size, IntVec2(0)) << step;
     }
-    gathered.GetOnAnyThread({Atlas::Key::Kind::Sprite, 9}, []() -> Bitmap { throw DataException("broken"); });
+    gathered.GetOnAnyThread({Atlas::Key::Kind::Sprite, 9}, 1, []() -> Bitmap { throw DataException("broken"); });
     ASSERT_TRUE(gathered.AddGathered());
     EXPECT_FALSE(gathered.AddGathered());
     EXPECT_EQ(std::ranges::count(threads, main), 0) << "pictures are rasterised beside the main thread";
@@ -129,6 +130,42 @@ TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
             EXPECT_EQ(gathered.Page(page)->pixels, oneByOne.Page(page)->pixels) << page;
         }
     }
+}
+
+TEST(Atlas, AFrameRasterisesPicturesOnAFewThreadsAndNoMoreOfThemThanItsBudget) {
+    Atlas atlas;
+    std::atomic<int> running = 0;
+    std::atomic<int> mostAtOnce = 0;
+    std::atomic<std::size_t> rasterised = 0;
+    const auto rasterise = [&](IntVec2 size) {
+        mostAtOnce = std::max(mostAtOnce.load(), ++running);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        rasterised += std::size_t(size.x) * size.y;
+        --running;
+        return Filled(size, 1);
+    };
+    // Far more pictures, each of its own size, than a frame may rasterise.
+    constexpr int PICTURES = 200;
+    const auto area = [](int picture) { return IntVec2(300 + picture, 400 + picture % 7); };
+    std::vector<std::size_t> drawn;
+    for (int frame = 0; frame < 3; ++frame) {
+        atlas.BeginGathering();
+        for (int picture = 0; picture < PICTURES; ++picture) {
+            const IntVec2 size = area(picture);
+            atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, picture, 0, size.x}, std::size_t(size.x) * size.y,
+                                 [&, size] { return rasterise(size); });
+        }
+        atlas.AddGathered();
+        std::size_t held = 0;
+        for (int page = 0; atlas.Page(page); ++page) {
+            held += atlas.Page(page)->size.x * atlas.Page(page)->size.y;
+        }
+        EXPECT_LE(held, 2 * Atlas::MOST_PIXELS) << frame;
+        EXPECT_LE(rasterised.exchange(0), Atlas::MOST_PICTURE_PIXELS_A_FRAME) << frame;
+        atlas.EndFrame();
+    }
+    EXPECT_GE(mostAtOnce, 2) << "side by side";
+    EXPECT_LE(mostAtOnce, Atlas::RASTERISING_THREADS);
 }
 
 TEST(Picture, IsRasterisedAtTheSizeAskedForWithPremultipliedColours) {
