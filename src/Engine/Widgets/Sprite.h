@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+/// The picture that the desktop shows for the game's window. The start reads it as it reads every sprite.
+inline constexpr const char* WINDOW_ICON = "Icon.svg";
+
 /// An SVG or PNG file. An SVG is stretched in nine slices if its root says `data-border="left top right bottom"`,
 /// or gives one number for all four. With `data-detail="2"` it is rasterised at no more than twice its stated size,
 /// which is enough for gradients and glows however large they are shown.

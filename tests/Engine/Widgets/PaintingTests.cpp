@@ -199,6 +199,46 @@ TEST(Picture, RefusesOneWhoseStatedSizeWouldTakeMoreMemoryThanAnyPictureOfTheGam
     }
 }
 
+TEST(Picture, IsMeasuredAsItsDecoderReadsItsSize) {
+    const auto svg = [](std::string_view root, std::string_view inside = "") {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="10" height="10"/>{}</svg>)", root,
+                           inside);
+    };
+    struct Case {
+        std::string content;
+        Vec2 size;
+    };
+    const Case accepted[] = {
+        {svg(R"(width="128" height="64" viewBox="0 0 128 64")"), {128, 64}},
+        {svg(R"(width="30px" height="20px")"), {30, 20}},
+        {svg(R"(viewBox="0 0 16 256")"), {16, 256}},
+    };
+    for (const auto& [content, size] : accepted) {
+        EXPECT_EQ(Picture(content).Size(), size) << content;
+    }
+    // Each of these, read as the file states it, is small and square or nearly so, and the decoder draws it far
+    // taller or wider.
+    const std::string refused[] = {
+        svg(R"(width="100%" height="100%" viewBox="0 0 10 6000")"),
+        svg(R"(width="100" viewBox="0 0 20 40")"),
+        svg(R"(height="100" viewBox="0 0 20 40")"),
+        svg(R"(width="1in" height="20")"),
+        svg(R"(width="100" height="100")", R"(<svg width="10" height="6000"/>)"),
+        R"(<!-- <svg width="10" height="10"> --><svg width="10" height="4000"></svg>)",
+        svg(R"(width="100000" height="100000")"),
+        svg(R"(width="-10" height="-10")"),
+    };
+    for (const std::string& content : refused) {
+        EXPECT_THROW(Picture{content}, DataException) << content;
+    }
+}
+
+TEST(Picture, AnSvgIsRasterisedNoLargerThanAPngMayBe) {
+    const Picture picture(R"(<svg width="20" height="10"><rect width="20" height="10" fill="red"/></svg>)");
+    EXPECT_EQ(picture.Rasterise(1'000'000).size, IntVec2(4096, 2048));
+    EXPECT_EQ(picture.Rasterise(-5).size, IntVec2(1, 1));
+}
+
 TEST(Quads, ShiftedPictureWrapsAround) {
     Quads quads;
     AddShifted(quads, {{{0, 0}, {100, 100}}, {{0, 0}, {1, 1}}}, {-0.75f, 0});

@@ -426,6 +426,13 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          "children.Abilities.components.ActorFightAbility.attackSpeed: expected a number"},
         {"Looks/Bomb.json", ShippedWith("Looks/Bomb.json", "components.MeshRenderer.lean", R"("far")"),
          "Looks/Bomb.json: components.MeshRenderer.lean: expected a number"},
+        // Pictures, which are opened as the documents that name them are read, and the window's icon.
+        {"Sprites/Cells/Default.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 10 600"></svg>)",
+         "Sprites/Cells/Default.svg: The SVG picture states a size of 100 x 100, "
+         "but is drawn in the proportions of 2 x 64"},
+        {"Icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8000" height="8000"></svg>)",
+         "Icon.svg: A picture of 8000 x 8000 pixels is larger than 4096 a side"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;
