@@ -8,6 +8,7 @@
 #include "Engine/Host/IDisk.h"
 #include "Engine/Rendering/Frame.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Widgets/Sprite.h"
 
 #include <SDL.h>
 
@@ -73,7 +74,7 @@ Program::Program(const std::string& companyName, const std::string& productName)
     if (IS_DEBUG_BUILD) {
         _console.emplace();
     }
-    if (const auto icon = Resources::Current().GetFiles().Locate("Icon.svg")) {
+    if (const auto icon = Resources::Current().GetFiles().Locate(WINDOW_ICON)) {
         _window.SetIcon(*icon);
     }
 }

@@ -1,15 +1,18 @@
 #include "Desktop/Window.h"
 
 #include "Desktop/MutedStandardError.h"
+#include "Engine/Assets/AssetFiles.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Widgets/Painting/Picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <pthread.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 
 using namespace Engine;
@@ -22,6 +25,13 @@ constexpr IntVec2 MINIMUM_SIZE{180, 180};
 
 /// Left free for the title bar, on a display that is too small for the preferred size.
 constexpr int FRAME_ALLOWANCE = 48;
+
+/// More than any desktop shows of an icon. The display refuses one that is much larger, and ends the program for it.
+constexpr float LARGEST_ICON_SIDE = 256;
+
+int IconWidth(Vec2 size) {
+    return static_cast<int>(std::round(size.x * std::min(1.0f, LARGEST_ICON_SIDE / std::max(size.x, size.y))));
+}
 
 IntVec2 OpeningSize() {
     SDL_Rect room{};
@@ -106,9 +116,26 @@ IntVec2 Window::PixelSize() const {
 }
 
 void Window::SetIcon(const std::filesystem::path& image) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(image.c_str()), SDL_FreeSurface);
+    Bitmap bitmap;
+    try {
+        const Picture picture(Files::ReadRegular(image, MOST_MEDIA_BYTES));
+        bitmap = picture.Rasterise(IconWidth(picture.Size()));
+    } catch (const std::exception& failure) {
+        Log::Warning("The window has no icon: {}: {}", image.string(), failure.what());
+        return;
+    }
+    // The desktop takes colours that are not weighed by their cover.
+    for (Pixel& pixel : bitmap.pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = pixel.a ? static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a)) : 0;
+        }
+    }
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32, bitmap.size.x * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     if (!icon) {
-        Log::Warning("The window has no icon: {}", IMG_GetError());
+        Log::Warning("The window has no icon: {}", SDL_GetError());
         return;
     }
     SDL_SetWindowIcon(_window.get(), icon.get());

@@ -26,18 +26,20 @@ const Atlas::Entry* Sprite::Rasterised(Atlas& atlas, Vec2 pixels) const {
         std::min({std::round(std::max(wanted.x, wanted.y) * Size().x), largest * Size().x, _picture.MostColumns()});
     const int columns = static_cast<int>(std::max(1.0f, width));
     // A picture that fails once fails at every size, and the atlas keeps the empty bitmap, so it is not tried again.
-    const Atlas::Entry& entry = atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, GetInstanceID(), 0, columns},
-                                                     [picture = &_picture, fault = _fault, columns] {
-                                                         try {
-                                                             return picture->Rasterise(columns);
-                                                         } catch (const std::exception& error) {
-                                                             const std::scoped_lock lock(fault->mutex);
-                                                             fault->reason = error.what();
-                                                             fault->hasFailed = true;
-                                                             return Bitmap{};
-                                                         }
-                                                     });
-    return HasFailed() ? nullptr : &entry;
+    const auto rows = static_cast<std::size_t>(std::ceil(static_cast<float>(columns) * Size().y / Size().x));
+    const Atlas::Entry& entry =
+        atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, GetInstanceID(), 0, columns}, std::size_t(columns) * rows,
+                             [picture = &_picture, fault = _fault, columns] {
+                                 try {
+                                     return picture->Rasterise(columns);
+                                 } catch (const std::exception& error) {
+                                     const std::scoped_lock lock(fault->mutex);
+                                     fault->reason = error.what();
+                                     fault->hasFailed = true;
+                                     return Bitmap{};
+                                 }
+                             });
+    return HasFailed() || entry.size == IntVec2(0) ? nullptr : &entry;
 }
 
 bool Sprite::HasFailed() const {

@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+/// The picture that the desktop shows for the game's window. The start reads it as it reads every sprite.
+inline constexpr const char* WINDOW_ICON = "Icon.svg";
+
 /// An SVG or PNG file. An SVG is stretched in nine slices if its root says `data-border="left top right bottom"`,
 /// or gives one number for all four. With `data-detail="2"` it is rasterised at no more than twice its stated size,
 /// which is enough for gradients and glows however large they are shown.
@@ -20,8 +23,8 @@ public:
     Vec2 Size() const { return _picture.Size(); }
     Insets Border() const { return _picture.Border(); }
 
-    /// Its place in the atlas, with enough pixels for being shown that large. Null once the picture has failed to
-    /// decode, which one error tells, and then it is drawn as nothing.
+    /// Its place in the atlas, with enough pixels for being shown that large. Null while the atlas has no pixels of
+    /// it yet, and once the picture has failed to decode, which one error tells; it is drawn as nothing then.
     const Atlas::Entry* Rasterised(Atlas& atlas, Vec2 pixels) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Engine/Widgets/Sprite.h"
 #include "Scripts/Scenes/SceneConfig.h"
 #include "Sdk/Ads/AdCard.h"
 #include "Sdk/Consent/ConsentDialog.h"
@@ -54,6 +55,7 @@ void ReadAll() {
     resources.Load<Vexa::UserConsentLocalization>(Vexa::UserConsentManager::GdprLocalizationFileName);
     resources.Load<Mabrion::LifetimeManagement::LifetimeAssetsReferencer>("Singletons/LifetimeAssetsReferencer");
     ReadServiceViews();
+    resources.Load<Sprite>(WINDOW_ICON);
 }
 
 } // namespace ContentCheck

@@ -14,6 +14,8 @@
 #include <glm/common.hpp>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Engine {
 namespace {
 
@@ -152,6 +154,33 @@ TEST_F(CanvasTest, APictureThatOnlyDecodingShowsToBeBrokenIsDrawnAsNothingWithOn
     const std::vector<std::string> errors = world.Log().TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], testing::HasSubstr("Undecodable.png cannot be decoded, and is drawn as nothing"));
+}
+
+TEST_F(CanvasTest, AWindowOfManyPicturesOfDifferentSizesIsDrawnWithinTheAtlasBounds) {
+    world.WriteAsset("Round.svg", R"(<svg width="64" height="64"><circle cx="32" cy="32" r="32"/></svg>)");
+    std::string pictures;
+    for (int i = 0; i < 160; ++i) {
+        pictures += fmt::format(R"({}"P{}": {{"components": {{"RectTransform": {{"size": {}}}, "Image": {{"sprite": )"
+                                R"("Round.svg"}}}}}})",
+                                i ? "," : "", i, 900 + 3 * i);
+    }
+    Show(fmt::format("{{{}}}", pictures));
+    for (int frame = 0; frame < 3; ++frame) {
+        std::set<const Texture*> pages;
+        std::size_t held = 0;
+        const FlatList list = Draw();
+        EXPECT_LT(list.vertices.size(), 160 * 4) << "a picture that waits is not drawn yet";
+        for (const FlatBatch& batch : list.batches) {
+            if (batch.texture && pages.insert(batch.texture.get()).second) {
+                held += std::size_t(batch.texture->size.x) * batch.texture->size.y;
+            }
+        }
+        EXPECT_LE(held, 2 * Atlas::MOST_PIXELS) << frame;
+        EXPECT_GT(held, Atlas::MOST_PIXELS / 2) << frame;
+        world.Step();
+    }
+    EXPECT_THAT(world.Log().Take(LogType::Warning),
+                testing::ElementsAre(testing::HasSubstr("more pictures than a frame can rasterise")));
 }
 
 TEST_F(CanvasTest, AWindowIsOneDrawCallAndIsNotRasterisedInEveryFrameOfAScaleTween) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace Engine {
@@ -96,7 +97,7 @@ TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
                 return Filled({30, 20}, 99);
             });
         }
-        return atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, source, 0, 30 + 50 * source}, [&, source] {
+        return atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, source, 0, 30 + 50 * source}, 1, [&, source] {
             ++rasterisations[source];
             threads[source] = std::this_thread::get_id();
             return pictures[source].Rasterise(30 + 50 * source);
@@ -108,7 +109,7 @@ TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
     for (int step = 0; step < 14; ++step) {
         EXPECT_EQ(request(gathered, step).size, IntVec2(0)) << step;
     }
-    gathered.GetOnAnyThread({Atlas::Key::Kind::Sprite, 9}, []() -> Bitmap { throw DataException("broken"); });
+    gathered.GetOnAnyThread({Atlas::Key::Kind::Sprite, 9}, 1, []() -> Bitmap { throw DataException("broken"); });
     ASSERT_TRUE(gathered.AddGathered());
     EXPECT_FALSE(gathered.AddGathered());
     EXPECT_EQ(std::ranges::count(threads, main), 0) << "pictures are rasterised beside the main thread";
@@ -129,6 +130,42 @@ TEST(Atlas, GatheredPicturesComeOutAsIfRasterisedOneByOneAndInOrder) {
             EXPECT_EQ(gathered.Page(page)->pixels, oneByOne.Page(page)->pixels) << page;
         }
     }
+}
+
+TEST(Atlas, AFrameRasterisesPicturesOnAFewThreadsAndNoMoreOfThemThanItsBudget) {
+    Atlas atlas;
+    std::atomic<int> running = 0;
+    std::atomic<int> mostAtOnce = 0;
+    std::atomic<std::size_t> rasterised = 0;
+    const auto rasterise = [&](IntVec2 size) {
+        mostAtOnce = std::max(mostAtOnce.load(), ++running);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        rasterised += std::size_t(size.x) * size.y;
+        --running;
+        return Filled(size, 1);
+    };
+    // Far more pictures, each of its own size, than a frame may rasterise.
+    constexpr int PICTURES = 200;
+    const auto area = [](int picture) { return IntVec2(300 + picture, 400 + picture % 7); };
+    std::vector<std::size_t> drawn;
+    for (int frame = 0; frame < 3; ++frame) {
+        atlas.BeginGathering();
+        for (int picture = 0; picture < PICTURES; ++picture) {
+            const IntVec2 size = area(picture);
+            atlas.GetOnAnyThread({Atlas::Key::Kind::Sprite, picture, 0, size.x}, std::size_t(size.x) * size.y,
+                                 [&, size] { return rasterise(size); });
+        }
+        atlas.AddGathered();
+        std::size_t held = 0;
+        for (int page = 0; atlas.Page(page); ++page) {
+            held += atlas.Page(page)->size.x * atlas.Page(page)->size.y;
+        }
+        EXPECT_LE(held, 2 * Atlas::MOST_PIXELS) << frame;
+        EXPECT_LE(rasterised.exchange(0), Atlas::MOST_PICTURE_PIXELS_A_FRAME) << frame;
+        atlas.EndFrame();
+    }
+    EXPECT_GE(mostAtOnce, 2) << "side by side";
+    EXPECT_LE(mostAtOnce, Atlas::RASTERISING_THREADS);
 }
 
 TEST(Picture, IsRasterisedAtTheSizeAskedForWithPremultipliedColours) {
@@ -160,6 +197,46 @@ TEST(Picture, RefusesOneWhoseStatedSizeWouldTakeMoreMemoryThanAnyPictureOfTheGam
     for (const std::string& content : refused) {
         EXPECT_THROW(Picture{content}, DataException) << content;
     }
+}
+
+TEST(Picture, IsMeasuredAsItsDecoderReadsItsSize) {
+    const auto svg = [](std::string_view root, std::string_view inside = "") {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="10" height="10"/>{}</svg>)", root,
+                           inside);
+    };
+    struct Case {
+        std::string content;
+        Vec2 size;
+    };
+    const Case accepted[] = {
+        {svg(R"(width="128" height="64" viewBox="0 0 128 64")"), {128, 64}},
+        {svg(R"(width="30px" height="20px")"), {30, 20}},
+        {svg(R"(viewBox="0 0 16 256")"), {16, 256}},
+    };
+    for (const auto& [content, size] : accepted) {
+        EXPECT_EQ(Picture(content).Size(), size) << content;
+    }
+    // Each of these, read as the file states it, is small and square or nearly so, and the decoder draws it far
+    // taller or wider.
+    const std::string refused[] = {
+        svg(R"(width="100%" height="100%" viewBox="0 0 10 6000")"),
+        svg(R"(width="100" viewBox="0 0 20 40")"),
+        svg(R"(height="100" viewBox="0 0 20 40")"),
+        svg(R"(width="1in" height="20")"),
+        svg(R"(width="100" height="100")", R"(<svg width="10" height="6000"/>)"),
+        R"(<!-- <svg width="10" height="10"> --><svg width="10" height="4000"></svg>)",
+        svg(R"(width="100000" height="100000")"),
+        svg(R"(width="-10" height="-10")"),
+    };
+    for (const std::string& content : refused) {
+        EXPECT_THROW(Picture{content}, DataException) << content;
+    }
+}
+
+TEST(Picture, AnSvgIsRasterisedNoLargerThanAPngMayBe) {
+    const Picture picture(R"(<svg width="20" height="10"><rect width="20" height="10" fill="red"/></svg>)");
+    EXPECT_EQ(picture.Rasterise(1'000'000).size, IntVec2(4096, 2048));
+    EXPECT_EQ(picture.Rasterise(-5).size, IntVec2(1, 1));
 }
 
 TEST(Quads, ShiftedPictureWrapsAround) {

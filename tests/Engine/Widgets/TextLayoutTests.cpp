@@ -1,6 +1,9 @@
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Widgets/Text/TextLayout.h"
+#include "Support/Folders.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Engine {
 namespace {
@@ -74,6 +77,21 @@ TEST_F(TextLayoutTest, WrapsRightToLeftTextFromItsFirstWord) {
 
 TEST_F(TextLayoutTest, JoinsArabicLetters) {
     EXPECT_THAT(Glyphs("ععع"), testing::Each(testing::Ne(Glyphs("ع").front())));
+}
+
+TEST_F(TextLayoutTest, AFontIsOpenedByItsFileNameAloneAndAsARegularFile) {
+    const Testing::TemporaryFolder outside;
+    const std::filesystem::path pipe = outside.Path() / "Pipe.ttf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Each would name a file outside the fonts, and opening the pipe would wait for ever.
+    for (const std::string& name : {pipe.string(), "../../../" + pipe.string(), std::string("truetype/../Pipe.ttf"),
+                                    std::string(".."), std::string()}) {
+        EXPECT_THAT([&] { fonts.Get(name); },
+                    testing::ThrowsMessage<DataException>(testing::HasSubstr("is not the name of a file")))
+            << name;
+    }
+    EXPECT_THROW(fonts.Get("NoSuchFace.ttf"), DataException);
+    EXPECT_TRUE(fonts.Get("NotoSansThai-Bold.ttf").Has(U'\u0e01'));
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "Sdk/Ads/IAdMediationSdk.h"
 #include "Services/Publisher/Identity/ApplicationIdentity.h"
 #include "Services/SaveProgress/IProgressManager.h"
+#include "Support/Folders.h"
 #include "Support/FullDisk.h"
 #include "Support/Game/PlayedGame.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <map>
@@ -385,6 +387,10 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
         const char* cause;
     };
     constexpr const char* BASE_ABILITY = "children.Abilities.components.ActorBaseAbility";
+    // Opening a pipe would wait for somebody to write to it.
+    const Testing::TemporaryFolder outside;
+    const std::filesystem::path pipe = outside.Path() / "Font.ttf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const Case cases[] = {
         // What the saved army holds none of.
         {"Fighters/Bomb.json", ShippedWith("Fighters/Bomb.json", fmt::format("{}.actorType", BASE_ABILITY), {}),
@@ -426,6 +432,17 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          "children.Abilities.components.ActorFightAbility.attackSpeed: expected a number"},
         {"Looks/Bomb.json", ShippedWith("Looks/Bomb.json", "components.MeshRenderer.lean", R"("far")"),
          "Looks/Bomb.json: components.MeshRenderer.lean: expected a number"},
+        // Pictures and fonts, which are opened as the documents that name them are read, and the window's icon.
+        {"Sprites/Cells/Default.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 10 600"></svg>)",
+         "Sprites/Cells/Default.svg: The SVG picture states a size of 100 x 100, "
+         "but is drawn in the proportions of 2 x 64"},
+        {"Icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8000" height="8000"></svg>)",
+         "Icon.svg: A picture of 8000 x 8000 pixels is larger than 4096 a side"},
+        {"Consent/TermsWindow.json",
+         ShippedWith("Consent/TermsWindow.json", "components.GDPRWindowController.thaiFont.file",
+                     Json(pipe.string()).ToString()),
+         "Consent/TermsWindow.json: components.GDPRWindowController.thaiFont: The font \""},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;

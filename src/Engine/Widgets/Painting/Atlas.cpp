@@ -6,6 +6,9 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -13,14 +16,14 @@ namespace {
 
 /// For a thread of its own. SDL keeps a message for each thread on which one of its calls failed, as a decoder's
 /// does, and frees it by itself only on the threads that it made.
-Bitmap RasteriseOnThread(const std::function<Bitmap()>& rasterise) {
+void WorkOnThread(const std::function<void()>& work) {
     struct ThreadEnd {
         ThreadEnd() = default;
         ThreadEnd(const ThreadEnd&) = delete;
         ThreadEnd& operator=(const ThreadEnd&) = delete;
         ~ThreadEnd() { SDL_TLSCleanup(); }
     } const end;
-    return rasterise();
+    work();
 }
 
 } // namespace
@@ -37,12 +40,23 @@ const Atlas::Entry& Atlas::White() {
     return Get({Key::Kind::White}, [] { return Bitmap{{1, 1}, {{255, 255, 255, 255}}}; });
 }
 
-const Atlas::Entry& Atlas::GetOnAnyThread(const Key& key, std::function<Bitmap()> rasterise) {
-    if (!_isGathering || _entries.contains(key)) {
-        return Get(key, rasterise);
+const Atlas::Entry& Atlas::GetOnAnyThread(const Key& key, std::size_t pixels, std::function<Bitmap()> rasterise) {
+    if (const auto found = _entries.find(key); found != _entries.end()) {
+        return found->second;
     }
-    return Gather(key,
-                  [&]() -> Pending { return std::async(std::launch::async, RasteriseOnThread, std::move(rasterise)); });
+    if (_isGathering && IsGathered(key)) {
+        return NOT_YET;
+    }
+    if (_picturePixels > 0 && _picturePixels + pixels > MOST_PICTURE_PIXELS_A_FRAME) {
+        if (!std::exchange(_isOverrunTold, true)) {
+            Log::Warning("The screen shows more pictures than a frame can rasterise, {} pixels of them; the rest "
+                         "wait for a later frame",
+                         MOST_PICTURE_PIXELS_A_FRAME);
+        }
+        return NOT_YET;
+    }
+    _picturePixels += pixels;
+    return _isGathering ? Gather(key, [&]() -> Pending { return std::move(rasterise); }) : Add(key, rasterise());
 }
 
 void Atlas::BeginGathering() {
@@ -54,17 +68,53 @@ void Atlas::BeginGathering() {
 
 bool Atlas::AddGathered() {
     _isGathering = false;
+    RasteriseGathered();
     for (auto& [key, bitmap] : _gathered) {
         Log::Guarded([&] {
             // The analyzer loses a structured binding that a lambda captures, and takes it to be uninitialised.
             // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
-            if (auto* pending = std::get_if<std::future<Bitmap>>(&bitmap)) {
-                bitmap = pending->get();
+            if (const auto* failure = std::get_if<std::exception_ptr>(&bitmap)) {
+                std::rethrow_exception(*failure);
             }
             Add(key, std::get<Bitmap>(bitmap));
         });
     }
     return !std::exchange(_gathered, {}).empty();
+}
+
+void Atlas::RasteriseGathered() {
+    std::vector<Pending*> jobs;
+    for (auto& [key, pending] : _gathered) {
+        if (std::holds_alternative<std::function<Bitmap()>>(pending)) {
+            jobs.push_back(&pending);
+        }
+    }
+    std::atomic<std::size_t> next = 0;
+    const std::function<void()> work = [&] {
+        for (std::size_t job = next++; job < jobs.size(); job = next++) {
+            Pending& pending = *jobs[job];
+            try {
+                pending = std::get<std::function<Bitmap()>>(pending)();
+            } catch (...) {
+                pending = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    try {
+        while (std::ssize(threads) < std::min<std::ptrdiff_t>(RASTERISING_THREADS, std::ssize(jobs))) {
+            threads.emplace_back(WorkOnThread, std::cref(work));
+        }
+    } catch (const std::system_error& failure) {
+        // Where the system has no thread to spare, the threads that started, or this one, do all of it.
+        Log::Warning("Pictures are rasterised on fewer threads: {}", failure.what());
+    }
+    if (threads.empty()) {
+        work();
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
 }
 
 const Atlas::Entry Atlas::NOT_YET;
@@ -74,6 +124,7 @@ bool Atlas::IsGathered(const Key& key) const {
 }
 
 void Atlas::EndFrame() {
+    _picturePixels = 0;
     std::size_t pixels = 0;
     for (PageData& page : _pages) {
         pixels += page.texture->pixels.size();

@@ -2,8 +2,8 @@
 
 #include "Engine/Widgets/Painting/Bitmap.h"
 
+#include <exception>
 #include <functional>
-#include <future>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -24,6 +24,11 @@ public:
     /// With its edge, the largest texture that every driver takes.
     static constexpr int LARGEST_SIDE = 2048 - 2;
     static constexpr std::size_t MOST_PIXELS = 12 << 20;
+    /// The most pixels of pictures that one frame rasterises. What a screen asks for beyond them waits for a later
+    /// frame, so that no screen, however many pictures it shows, makes the atlas take more memory than this again.
+    static constexpr std::size_t MOST_PICTURE_PIXELS_A_FRAME = MOST_PIXELS;
+    /// Pictures are rasterised side by side on this many threads at most, however many a frame lacks.
+    static constexpr int RASTERISING_THREADS = 4;
 
     /// Names one rasterisation.
     struct Key {
@@ -57,9 +62,10 @@ public:
         return _isGathering ? Gather(key, [&]() -> Pending { return rasterise(); }) : Add(key, rasterise());
     }
 
-    /// The same, for a rasterisation that may run on another thread. While gathering, it does; `rasterise` must
-    /// then keep what it reads until `AddGathered` returns.
-    const Entry& GetOnAnyThread(const Key& key, std::function<Bitmap()> rasterise);
+    /// The same, for a picture's rasterisation of about `pixels` pixels, which may run on another thread. While
+    /// gathering, it does; `rasterise` must then keep what it reads until `AddGathered` returns. Once the frame has
+    /// rasterised as many pixels of pictures as it may, the entry stays empty until a later frame.
+    const Entry& GetOnAnyThread(const Key& key, std::size_t pixels, std::function<Bitmap()> rasterise);
 
     /// Until `AddGathered`, what is missing is noted and not added, and its entry is empty. Pictures, which take
     /// longest, are then rasterised side by side.
@@ -99,7 +105,7 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
-    using Pending = std::variant<Bitmap, std::future<Bitmap>>;
+    using Pending = std::variant<Bitmap, std::function<Bitmap()>, std::exception_ptr>;
 
     const Entry& Add(const Key& key, const Bitmap& bitmap);
     /// Notes a missing bitmap and gives the empty entry. A key asked for again is made only once.
@@ -111,6 +117,8 @@ private:
         return NOT_YET;
     }
     bool IsGathered(const Key& key) const;
+    /// Runs the gathered rasterisations on a few threads, and keeps what each gives or throws.
+    void RasteriseGathered();
     std::pair<int, IntVec2> Allocate(IntVec2 size);
     int AddPage(IntVec2 size);
 
@@ -118,6 +126,8 @@ private:
     std::unordered_map<Key, Entry, KeyHash> _entries;
     bool _isGathering = false;
     std::vector<std::pair<Key, Pending>> _gathered;
+    std::size_t _picturePixels = 0;
+    bool _isOverrunTold = false;
     static const Entry NOT_YET;
 };
 

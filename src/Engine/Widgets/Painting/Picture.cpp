@@ -3,6 +3,8 @@
 #include "Engine/Core/Exceptions.h"
 
 #include <SDL_image.h>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <iterator>
@@ -102,6 +104,8 @@ Insets SvgBorder(const std::string& svg) {
 constexpr float MOST_PIXELS_A_SIDE = 4096;
 /// An SVG is drawn at the width of its place, and as high as its stated proportions make it, so they are bounded too.
 constexpr float MOST_STRETCH = 64;
+/// The side of the square in which the decoder draws an SVG once, to show the proportions that it reads.
+constexpr int PROBE_SIDE = 64;
 
 /// From the header, so that a picture is not decoded until it is shown. Zero if the file ends before that.
 Vec2 PngSize(SDL_RWops& png) {
@@ -142,6 +146,25 @@ void CheckPngChunks(std::string_view png) {
     throw DataException("The PNG picture is cut short: it ends before its closing chunk");
 }
 
+/// Throws `DataException` unless the decoder reads the SVG's proportions as `size` states them. The decoder has rules
+/// of its own for sizes in units or percentages, for a missing width or height, and for a nested root, and it is its
+/// reading that decides how much a rasterisation takes. A drawing inside a small square shows that reading at a cost
+/// that does not depend on what the file says.
+void CheckSvgProportions(const std::string& svg, Vec2 size) {
+    const Stream stream = Open(svg);
+    const Surface probe(IMG_LoadSizedSVG_RW(stream.get(), PROBE_SIDE, PROBE_SIDE), SDL_FreeSurface);
+    if (!probe) {
+        throw DataException("The SVG picture cannot be decoded: {}", SDL_GetError());
+    }
+    const Vec2 stated = glm::ceil(size * (static_cast<float>(PROBE_SIDE) / std::max(size.x, size.y)));
+    const Vec2 decoded(probe->w, probe->h);
+    if (glm::any(glm::greaterThan(glm::abs(decoded - stated), Vec2(1)))) {
+        throw DataException("The SVG picture states a size of {} x {}, but is drawn in the proportions of {} x {}: "
+                            "give its root a width and a height in pixels and a viewBox of those proportions",
+                            size.x, size.y, decoded.x, decoded.y);
+    }
+}
+
 /// An SVG's end is all that tells a cut one, which the decoder would draw in part.
 void CheckSvgEnd(std::string_view svg) {
     const std::size_t end = svg.find_last_not_of(" \t\r\n");
@@ -167,7 +190,7 @@ Picture::Picture(std::string content) : _content(std::move(content)) {
     if (!(_size.x > 0 && _size.y > 0)) {
         throw DataException("Neither a PNG picture nor an SVG that states its size");
     }
-    if (!_scalable && std::max(_size.x, _size.y) > MOST_PIXELS_A_SIDE) {
+    if (std::max(_size.x, _size.y) > MOST_PIXELS_A_SIDE) {
         throw DataException("A picture of {} x {} pixels is larger than {} a side", _size.x, _size.y,
                             MOST_PIXELS_A_SIDE);
     }
@@ -177,6 +200,7 @@ Picture::Picture(std::string content) : _content(std::move(content)) {
     }
     if (_scalable) {
         CheckSvgEnd(_content);
+        CheckSvgProportions(_content, _size);
     } else {
         CheckPngChunks(_content);
     }
@@ -185,7 +209,9 @@ Picture::Picture(std::string content) : _content(std::move(content)) {
 Bitmap Picture::Rasterise(int width) const {
     const Stream stream = Open(_content);
     if (_scalable) {
-        return ToBitmap(IMG_LoadSizedSVG_RW(stream.get(), width, 0));
+        // Bounded in height too, so that what the decoder allocates never depends on proportions read apart from it.
+        const auto side = static_cast<int>(MOST_PIXELS_A_SIDE);
+        return ToBitmap(IMG_LoadSizedSVG_RW(stream.get(), std::clamp(width, 1, side), side));
     }
     Bitmap bitmap = ToBitmap(IMG_Load_RW(stream.get(), 0));
     return width < bitmap.size.x ? Shrink(bitmap, width) : bitmap;

@@ -1,12 +1,17 @@
 #include "Engine/Widgets/Text/FontLibrary.h"
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Files.h"
 
 #include <hb.h>
 
 namespace Engine {
 namespace {
 
+/// The largest of the installed faces takes 5 MB.
+constexpr std::size_t MOST_FONT_BYTES = std::size_t(16) << 20;
+
+/// A font is opened from these alone, as a regular file: a name that leads out of them is refused.
 constexpr const char* FONT_FOLDERS[] = {WUMBLETS_MAIN_FONT_FOLDER, WUMBLETS_FALLBACK_FONT_FOLDER};
 
 constexpr std::pair<hb_script_t, std::string_view> SCRIPT_FACES[] = {
@@ -56,10 +61,16 @@ const Typeface* FontLibrary::Find(std::string_view fileName) {
     if (const auto known = _faces.find(fileName); known != _faces.end()) {
         return known->second.get();
     }
+    if (fileName.empty() || fileName == "." || fileName == ".." ||
+        fileName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
+        throw DataException("The font \"{}\" is not the name of a file: a font is named by its file alone", fileName);
+    }
     std::unique_ptr<Typeface> face;
     for (const std::filesystem::path folder : FONT_FOLDERS) {
-        if (!face && exists(folder / fileName)) {
-            face = std::make_unique<Typeface>(folder / fileName, static_cast<int>(_faces.size()));
+        std::error_code unknown;
+        if (!face && exists(symlink_status(folder / fileName, unknown))) {
+            face = std::make_unique<Typeface>(Files::ReadRegular(folder / fileName, MOST_FONT_BYTES), fileName,
+                                              static_cast<int>(_faces.size()));
         }
     }
     return _faces.emplace(fileName, std::move(face)).first->second.get();

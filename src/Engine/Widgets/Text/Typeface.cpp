@@ -44,20 +44,26 @@ Bitmap ToBitmap(const FT_BitmapGlyphRec& glyph) {
 } // namespace
 
 struct Typeface::Handles {
+    /// Both libraries read the font from here for as long as it is open.
+    std::string content;
     Owned<FT_Library, FT_Done_FreeType> library;
     Owned<FT_Face, FT_Done_Face> face;
     Owned<FT_Stroker, FT_Stroker_Done> stroker;
     Owned<hb_font_t*, hb_font_destroy> shaper;
 };
 
-Typeface::Typeface(const std::filesystem::path& file, int id) : _handles(std::make_unique<Handles>()), _id(id) {
+Typeface::Typeface(std::string content, std::string_view fileName, int id)
+    : _handles(std::make_unique<Handles>()), _id(id) {
+    _handles->content = std::move(content);
+    const std::string& bytes = _handles->content;
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     _handles->library.reset(library);
 
     FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
-        throw DataException("{} is not a font", file.string());
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()),
+                           0, &face) != 0) {
+        throw DataException("{} is not a font", fileName);
     }
     _handles->face.reset(face);
 
@@ -65,8 +71,9 @@ Typeface::Typeface(const std::filesystem::path& file, int id) : _handles(std::ma
     FT_Stroker_New(library, &stroker);
     _handles->stroker.reset(stroker);
 
-    const Owned<hb_blob_t*, hb_blob_destroy> content(hb_blob_create_from_file(file.c_str()));
-    const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(content.get(), 0));
+    const Owned<hb_blob_t*, hb_blob_destroy> blob(
+        hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
     _handles->shaper.reset(hb_font_create(tables.get()));
 }
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Widgets/Painting/Bitmap.h"
 
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -33,8 +33,8 @@ struct TextRun {
 /// One font file.
 class Typeface {
 public:
-    /// Throws `DataException` if the file is no font.
-    Typeface(const std::filesystem::path& file, int id);
+    /// Throws `DataException` if the content, read from the file of that name, is no font.
+    Typeface(std::string content, std::string_view fileName, int id);
     ~Typeface();
 
     int Id() const { return _id; }
