@@ -399,11 +399,11 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          ShippedWith("Fighters/Bomb9.json", "children.Abilities.components.ActorBulletAbility.bulletTemplate", {}),
          "Fighters/Bomb9.json: children.Abilities.components.ActorBulletAbility.bulletTemplate: expected a reference"},
         {"UI/Root.json", ShippedWith("UI/Root.json", "components.UIRoot.GroupsParent", R"("UI/MainWindow")"),
-         R"(UI/Root.json: components.UIRoot: GroupsParent: "MainWindow" is outside the root)"},
+         R"(UI/Root.json: components.UIRoot.GroupsParent: "MainWindow" is outside the root)"},
         {"UI/Root.json", ShippedWith("UI/Root.json", "components.UIRoot.GroupsParent", {}),
          "UI/Root.json: components.UIRoot.GroupsParent: expected a reference"},
         {"Configs/SceneList.json", ShippedWith("Configs/SceneList.json", "MainScene.ActiveScene", R"("Nowhere")"),
-         R"(Configs/SceneList.json: MainScene: ActiveScene: "Nowhere" is not a scene of this set)"},
+         R"(Configs/SceneList.json: MainScene.ActiveScene: "Nowhere" is not a scene of this set)"},
         {"Configs/UIConfig.json",
          ShippedWith("Configs/UIConfig.json", "Guid.Value", R"("ee7a62a7-edf9-4c92-89a0-252f3866a604")"),
          "Config Collection.json: Configs: Configs/SceneList.json and Configs/UIConfig.json have the same identifier"},
@@ -426,6 +426,22 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          "children.Abilities.components.ActorFightAbility.attackSpeed: expected a number"},
         {"Looks/Bomb.json", ShippedWith("Looks/Bomb.json", "components.MeshRenderer.lean", R"("far")"),
          "Looks/Bomb.json: components.MeshRenderer.lean: expected a number"},
+        // So is one that a check refuses only once the whole object is read.
+        {"UI/Label.json", ShippedWith("UI/Label.json", "components.Text.outlineWidth", "-1"),
+         "UI/MainWindow.json: children.LevelSign.children.Level.components.Text.outlineWidth: UI/Label.json: "
+         "components.Text.outlineWidth: expected a number from 0 to the fontSize"},
+        {"Sdk/Screen.json", ShippedWith("Sdk/Screen.json", "components", "3"),
+         "Sdk/BannerAd.json: components: Sdk/Screen.json: components: expected an object"},
+        // A key written twice, where the later would win without a word.
+        {"Looks/Bomb.json",
+         R"({"components": {},)" + ShippedWith("Looks/Bomb.json", "components.MeshRenderer.lean", "17").substr(1),
+         "Looks/Bomb.json: components: the key is written twice in its object"},
+        // An enumerator written as a number that names none.
+        {"UI/Dialog/Button.json", ShippedWith("UI/Dialog/Button.json", "components.RectTransform.anchor", "99"),
+         "UI/Dialog/Button.json: components.RectTransform.anchor: expected one of"},
+        // An animation event that nothing on the fighter answers.
+        {"Animations/BonkoAttack.json", ShippedWith("Animations/BonkoAttack.json", "events.0.operation", R"("Strike")"),
+         R"(Animations/BonkoAttack.json: events[0].operation: nothing on "Model" or above it has the operation Strike)"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;
