@@ -16,14 +16,11 @@ namespace Engine {
 REGISTER_TYPE(Animator, Behaviour);
 
 void Animator::Describe(Fields<Animator>& fields) {
-    fields.Add("controller", &Animator::controller);
+    fields.Required("controller", &Animator::controller);
     fields.AfterRead(&Animator::SizeParameters);
 }
 
 void Animator::SizeParameters() {
-    if (!controller) {
-        throw DataException("an animator needs a controller");
-    }
     _floats.resize(controller->floats.size());
     _triggers.resize(controller->triggers.size());
 }

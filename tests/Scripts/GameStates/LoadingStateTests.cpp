@@ -439,6 +439,24 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
         // An enumerator written as a number that names none.
         {"UI/Dialog/Button.json", ShippedWith("UI/Dialog/Button.json", "components.RectTransform.anchor", "99"),
          "UI/Dialog/Button.json: components.RectTransform.anchor: expected one of"},
+        // A reference that play follows.
+        {"Looks/Bomb1.json", ShippedWith("Looks/Bomb1.json", "components.MeshRenderer.model", "null"),
+         "Fighters/Bomb1.json: children.Abilities.children.Model.components.MeshRenderer.model: Looks/Bomb1.json: "
+         "components.MeshRenderer.model: expected a reference"},
+        {"UI/GameWindow.json", ShippedWith("UI/GameWindow.json", "components.GameWindow.currentLevel", "null"),
+         "UI/GameWindow.json: components.GameWindow.currentLevel: expected a reference"},
+        {"Sdk/InterstitialAd.json", ShippedWith("Sdk/InterstitialAd.json", "components.AdCard.countdownText", "null"),
+         "Sdk/InterstitialAd.json: components.AdCard.countdownText: expected a reference, as the card counts down"},
+        // Numbers that would make a frame spin, or a fight endless.
+        {"Animations/BonkoAttack.json", ShippedWith("Animations/BonkoAttack.json", "length", "1e-9"),
+         "Animations/BonkoAttack.json: length: expected a number from 0.01 to 600"},
+        {"Fighters/Fighter.json", ShippedWith("Fighters/Fighter.json", "components.CapsuleCollider.radius", "1e38"),
+         "Fighters/Bonko1.json: components.CapsuleCollider.radius: Fighters/Fighter.json: "
+         "components.CapsuleCollider.radius: expected a number from 0.001 to 1000"},
+        {"Fighters/Bonko.json",
+         ShippedWith("Fighters/Bonko.json", "children.Abilities.components.ActorMovementAbility.speed", "0"),
+         "Fighters/Bonko1.json: children.Abilities.components.ActorMovementAbility.speed: Fighters/Bonko.json: "
+         "children.Abilities.components.ActorMovementAbility.speed: expected a number from 0.1 to 100"},
         // An animation event that nothing on the fighter answers.
         {"Animations/BonkoAttack.json", ShippedWith("Animations/BonkoAttack.json", "events.0.operation", R"("Strike")"),
          R"(Animations/BonkoAttack.json: events[0].operation: nothing on "Model" or above it has the operation Strike)"},

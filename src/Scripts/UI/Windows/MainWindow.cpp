@@ -36,7 +36,7 @@ void MainWindow::Describe(Fields<MainWindow>& fields) {
     fields.Add("rewardBombButton", &MainWindow::rewardBombButton);
     fields.Add("buyBonkoButton", &MainWindow::buyBonkoButton);
     fields.Add("rewardBonkoButton", &MainWindow::rewardBonkoButton);
-    fields.Add("buyButtons", &MainWindow::buyButtons);
+    fields.Required("buyButtons", &MainWindow::buyButtons);
     fields.Add("buyBombGoldCost", &MainWindow::buyBombGoldCost);
     fields.Add("buyBonkoGoldCost", &MainWindow::buyBonkoGoldCost);
     fields.Add("rewardBombCount", &MainWindow::rewardBombCount);
@@ -45,9 +45,9 @@ void MainWindow::Describe(Fields<MainWindow>& fields) {
     fields.Add("goldCount", &MainWindow::goldCount);
     fields.Add("notEnoughGoldColor", &MainWindow::notEnoughGoldColor);
     fields.Add("enoughGoldColor", &MainWindow::enoughGoldColor);
-    fields.Add("goldIcon", &MainWindow::goldIcon);
-    fields.Add("goldSpawnedParticle", &MainWindow::goldSpawnedParticle);
-    fields.Add("goldTemplate", &MainWindow::goldTemplate);
+    fields.Required("goldIcon", &MainWindow::goldIcon);
+    fields.Required("goldSpawnedParticle", &MainWindow::goldSpawnedParticle);
+    fields.Required("goldTemplate", &MainWindow::goldTemplate);
     fields.Add("goldSpawnedParticleParent", &MainWindow::goldSpawnedParticleParent);
     fields.Inject(&MainWindow::_particleManager, &MainWindow::_gamePlayManager, &MainWindow::_currencyManager,
                   &MainWindow::_adManager, &MainWindow::_systemMessageManager, &MainWindow::_audioManager);
