@@ -253,6 +253,8 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
          "Bad.json: components.BoxCollider.size: expected a number from 0 to 1000"},
         {R"({"components": {"BoxCollider": {"size": 1e38}}})",
          "Bad.json: components.BoxCollider.size: expected a number from 0 to 1000"},
+        {R"({"children": {"A": {"scale": [1, 1e38, 1]}}})",
+         "Bad.json: children.A.scale: expected a number from -1000 to 1000"},
         // Numbers that size what is made of them.
         {R"({"class": "Model", "shape": "Ball", "sides": 1000000000})",
          "Bad.json: sides: expected a number from 3 to 256"},

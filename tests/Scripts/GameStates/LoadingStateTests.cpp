@@ -447,6 +447,8 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          "UI/GameWindow.json: components.GameWindow.currentLevel: expected a reference"},
         {"Sdk/InterstitialAd.json", ShippedWith("Sdk/InterstitialAd.json", "components.AdCard.countdownText", "null"),
          "Sdk/InterstitialAd.json: components.AdCard.countdownText: expected a reference, as the card counts down"},
+        {"Tracks/Buy.json", ShippedWith("Tracks/Buy.json", "clip", "null"),
+         "Tracks/Buy.json: clip: expected a reference"},
         // Numbers that would make a frame spin, or a fight endless.
         {"Animations/BonkoAttack.json", ShippedWith("Animations/BonkoAttack.json", "length", "1e-9"),
          "Animations/BonkoAttack.json: length: expected a number from 0.01 to 600"},
