@@ -443,6 +443,8 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
         {"Looks/Bomb1.json", ShippedWith("Looks/Bomb1.json", "components.MeshRenderer.model", "null"),
          "Fighters/Bomb1.json: children.Abilities.children.Model.components.MeshRenderer.model: Looks/Bomb1.json: "
          "components.MeshRenderer.model: expected a reference"},
+        {"UI/MainWindow.json", ShippedWith("UI/MainWindow.json", "components.MainWindow.settingsButton", "null"),
+         "UI/MainWindow.json: components.MainWindow.settingsButton: expected a reference"},
         {"UI/GameWindow.json", ShippedWith("UI/GameWindow.json", "components.GameWindow.currentLevel", "null"),
          "UI/GameWindow.json: components.GameWindow.currentLevel: expected a reference"},
         {"Sdk/InterstitialAd.json", ShippedWith("Sdk/InterstitialAd.json", "components.AdCard.countdownText", "null"),

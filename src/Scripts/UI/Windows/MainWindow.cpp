@@ -30,7 +30,7 @@ void MainWindow::Describe(Fields<MainWindow>& fields) {
     fields.Add("clickSound", &MainWindow::clickSound);
     fields.Add("startLevelSound", &MainWindow::startLevelSound);
     fields.Add("goldSound", &MainWindow::goldSound);
-    fields.Add("settingsButton", &MainWindow::settingsButton);
+    fields.Required("settingsButton", &MainWindow::settingsButton);
     fields.Add("startButton", &MainWindow::startButton);
     fields.Add("buyBombButton", &MainWindow::buyBombButton);
     fields.Add("rewardBombButton", &MainWindow::rewardBombButton);
@@ -41,7 +41,7 @@ void MainWindow::Describe(Fields<MainWindow>& fields) {
     fields.Add("buyBonkoGoldCost", &MainWindow::buyBonkoGoldCost);
     fields.Add("rewardBombCount", &MainWindow::rewardBombCount);
     fields.Add("rewardBonkoCount", &MainWindow::rewardBonkoCount);
-    fields.Add("currentLevel", &MainWindow::currentLevel);
+    fields.Required("currentLevel", &MainWindow::currentLevel);
     fields.Add("goldCount", &MainWindow::goldCount);
     fields.Add("notEnoughGoldColor", &MainWindow::notEnoughGoldColor);
     fields.Add("enoughGoldColor", &MainWindow::enoughGoldColor);
