@@ -26,6 +26,11 @@ void SampleChannel(const std::vector<Vec4>& keys, float time, bool linear, Vec3&
 
 } // namespace
 
+// A clip shorter than a hundredth of a second passes its events many times in a frame, and one of no length would
+// pass them endlessly; the clips that the game ships last from about half a second to twelve.
+constexpr float LEAST_LENGTH = 0.01f;
+constexpr float MOST_LENGTH = 600;
+
 REGISTER_TYPE(AnimationClip, Asset);
 
 void BoneTrack::Describe(Fields<BoneTrack>& fields) {
@@ -34,7 +39,7 @@ void BoneTrack::Describe(Fields<BoneTrack>& fields) {
     fields.Add("turn", &BoneTrack::turn);
     fields.Add("scale", &BoneTrack::scale);
     fields.Add("linear", &BoneTrack::linear);
-    fields.Add("period", &BoneTrack::period);
+    fields.Add("period", &BoneTrack::period, 0, MOST_LENGTH);
     fields.AfterRead(&BoneTrack::Check);
 }
 
@@ -56,12 +61,12 @@ void BoneTrack::Sample(float time, BonePose& pose) const {
 }
 
 void AnimationEvent::Describe(Fields<AnimationEvent>& fields) {
-    fields.Add("time", &AnimationEvent::time);
+    fields.Add("time", &AnimationEvent::time, 0, MOST_LENGTH);
     fields.Add("operation", &AnimationEvent::operation);
 }
 
 void AnimationClip::Describe(Fields<AnimationClip>& fields) {
-    fields.Add("length", &AnimationClip::length);
+    fields.Add("length", &AnimationClip::length, LEAST_LENGTH, MOST_LENGTH);
     fields.Add("loops", &AnimationClip::loops);
     fields.Add("tracks", &AnimationClip::tracks);
     fields.Add("events", &AnimationClip::events);
@@ -69,9 +74,6 @@ void AnimationClip::Describe(Fields<AnimationClip>& fields) {
 }
 
 void AnimationClip::Check() {
-    if (length <= 0) {
-        throw DataException("a clip's length must be above 0");
-    }
     for (const AnimationEvent& event : events) {
         if (event.time < 0 || event.time >= length) {
             throw DataException("the event {} must come before the clip's end", event.operation);

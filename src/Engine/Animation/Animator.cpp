@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 
+#include "Engine/Assets/Resources.h"
 #include "Engine/Assets/WiredEvent.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
@@ -15,14 +16,11 @@ namespace Engine {
 REGISTER_TYPE(Animator, Behaviour);
 
 void Animator::Describe(Fields<Animator>& fields) {
-    fields.Add("controller", &Animator::controller);
+    fields.Required("controller", &Animator::controller);
     fields.AfterRead(&Animator::SizeParameters);
 }
 
 void Animator::SizeParameters() {
-    if (!controller) {
-        throw DataException("an animator needs a controller");
-    }
     _floats.resize(controller->floats.size());
     _triggers.resize(controller->triggers.size());
 }
@@ -141,6 +139,28 @@ void Animator::Pose() {
     }
     if (_overlay) {
         _overlay->Sample(pose);
+    }
+}
+
+void Animator::RequireReceivers() const {
+    const auto isReceived = [this](const std::string& operation) {
+        for (const Transform* holder = &GetTransform(); holder; holder = holder->Parent()) {
+            for (Component* component : holder->GetSceneObject().GetComponents<Component>()) {
+                if (HasOperation(*component, operation)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const AnimatorState& state : controller->states) {
+        for (std::size_t i = 0; i < state.clip->events.size(); ++i) {
+            if (const std::string& operation = state.clip->events[i].operation; !isReceived(operation)) {
+                const std::string* path = Resources::Current().PathOf(*state.clip);
+                throw DataException("{}.json: events[{}].operation: nothing on \"{}\" or above it has the operation {}",
+                                    path ? *path : state.clip->Name(), i, GetSceneObject().Name(), operation);
+            }
+        }
     }
 }
 

@@ -27,6 +27,10 @@ public:
     /// Empty before the first frame.
     std::string_view StateName() const;
 
+    /// Throws `DataException`, naming the clip's file and the event, where nothing on this object or above it has the
+    /// operation that an event of a state's clip calls: it would only log an error each time the clip passes it.
+    void RequireReceivers() const;
+
 private:
     /// A clip being played, and the bone of the model that each of its tracks moves.
     struct Playback {

@@ -4,12 +4,24 @@
 #include "Engine/Core/Files.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 namespace Engine {
 namespace {
 
-void LayOver(Json& base, const Json& changes) {
+std::string Inside(const std::string& field, const std::string& step) {
+    return field.empty() || step.starts_with('[') ? field + step : field + "." + step;
+}
+
+/// The members of `changes` laid over those of `base`, at `field` of both. Where the changes write an object over a
+/// value of another kind, the base is refused there, naming that field: what the changes take out or merge with would
+/// be missing, and the mistake would show in the document that extends the base.
+void LayOver(Json& base, const Json& changes, const std::string& field,
+             const std::function<void(const std::string& field)>& refuseBase) {
+    if (changes.IsObject() && !base.IsObject() && !base.IsNull()) {
+        refuseBase(field);
+    }
     if (!base.IsObject() || !changes.IsObject()) {
         base = changes;
         return;
@@ -20,15 +32,11 @@ void LayOver(Json& base, const Json& changes) {
         if (change.IsNull()) {
             base.Remove(key);
         } else if (Json* member = base.Find(key)) {
-            LayOver(*member, change);
+            LayOver(*member, change, Inside(field, key), refuseBase);
         } else {
             base.Set(key, change);
         }
     }
-}
-
-std::string Inside(const std::string& field, const std::string& step) {
-    return field.empty() || step.starts_with('[') ? field + step : field + "." + step;
 }
 
 /// The fields below `field` whose values the object that extends the base takes from it unchanged: the base's members
@@ -202,7 +210,10 @@ void AssetFiles::Extend(Json& value, const std::string& field, Expansion& expans
         }
     }
     Json merged = base.document;
-    LayOver(merged, value);
+    LayOver(merged, value, "", [&](const std::string& inBase) {
+        throw DataException("{}: {}: {}: expected an object", expansion.file, Inside(field, inBase),
+                            OriginOf(base.origins, inBase).value_or(fmt::format("{}.json: {}", basePath, inBase)));
+    });
     value = std::move(merged);
 }
 

@@ -74,7 +74,13 @@ struct Codec<T> : Detail::CopiedAsIs<T> {
 template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> : Detail::CopiedAsIs<T> {
-    static void Read(const DataReader& data, T& value) { value = static_cast<T>(data.Enumerator(ENUM_NAMES<T>)); }
+    static void Read(const DataReader& data, T& value) {
+        if constexpr (ENUM_FLAGS<T> != 0) {
+            value = static_cast<T>(data.Flags(ENUM_FLAGS<T>));
+        } else {
+            value = static_cast<T>(data.Enumerator(ENUM_NAMES<T>));
+        }
+    }
     static Json Write(T value, IReferences*) { return static_cast<int>(value); }
 };
 

@@ -98,20 +98,35 @@ const std::string& DataReader::Text() const {
 }
 
 int DataReader::Enumerator(std::span<const std::string_view> names) const {
-    if (!_json->IsText()) {
+    // A record writes an enumerator as its number, and what reads it mends a value that has no name, as one that
+    // another version wrote. In an asset, such a value is a mistake that no code of the game expects.
+    if (_rules == Rules::Record && _json->IsNumber()) {
         return static_cast<int>(Integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    const double number = _json->Number();
+    if (_json->IsNumber() && number >= 0 && number < static_cast<double>(names.size()) &&
+        std::trunc(number) == number && !names[static_cast<std::size_t>(number)].empty()) {
+        return static_cast<int>(number);
     }
     std::string choices;
     for (std::size_t value = 0; value < names.size(); ++value) {
         if (names[value].empty()) {
             continue;
         }
-        if (names[value] == _json->Text()) {
+        if (_json->IsText() && names[value] == _json->Text()) {
             return static_cast<int>(value);
         }
         choices += fmt::format("{}{}", choices.empty() ? "" : ", ", names[value]);
     }
     Fail("expected one of " + choices);
+}
+
+int DataReader::Flags(int all) const {
+    const std::int64_t value = Integer(0, all);
+    if ((value & ~std::int64_t{all}) != 0) {
+        Fail(fmt::format("expected a sum of the flags in {}", all));
+    }
+    return static_cast<int>(value);
 }
 
 Vec4 DataReader::Vector(int size) const {
@@ -248,6 +263,9 @@ void DataReader::ReadFields(const Type& type, void* instance) const {
                 members.afterRead(part);
             }
         });
+    } catch (const FieldException& invalid) {
+        // Only the place is taken from the child, so that the value is named where it was written.
+        Child(*_json, invalid.Field()).Fail(invalid.Problem());
     } catch (const DataException& invalid) {
         Fail(invalid.what());
     }

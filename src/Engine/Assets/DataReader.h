@@ -79,8 +79,10 @@ public:
     double Number() const;
     /// Null reads as the empty text.
     const std::string& Text() const;
-    /// By name or by number.
+    /// By name, or by the number of a value that has a name; in a record, by any number.
     int Enumerator(std::span<const std::string_view> names) const;
+    /// A whole number whose bits are all among those of `all`.
+    int Flags(int all) const;
     /// An array of that many numbers, or one number for all of them.
     Vec4 Vector(int size) const;
     /// "#rrggbb", "#rrggbbaa", or three or four numbers from 0 to 1.

@@ -36,6 +36,10 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& key) override {
+        // Of two members with one name, one would be lost without a word.
+        if (_open.back().value.Find(key)) {
+            throw DataException("{}: the key is written twice in its object", PathTo(key));
+        }
         _open.back().key = std::move(key);
         return true;
     }
@@ -69,6 +73,21 @@ private:
         }
         _open.push_back({std::move(container), {}});
         return true;
+    }
+
+    /// The member's place in the document, as in "children.A.components[2].heat".
+    std::string PathTo(std::string_view key) const {
+        std::string path;
+        for (std::size_t i = 0; i < _open.size(); ++i) {
+            const bool isLast = i + 1 == _open.size();
+            const std::string_view step = isLast ? key : std::string_view(_open[i].key);
+            if (_open[i].value.IsArray()) {
+                path += fmt::format("[{}]", _open[i].value.Items().size());
+            } else {
+                path.append(path.empty() ? "" : ".").append(step);
+            }
+        }
+        return path;
     }
 
     bool Close() {

@@ -1,6 +1,7 @@
 #include "Engine/Assets/TemplateReader.h"
 
 #include "Engine/Assets/Codec.h"
+#include "Engine/Core/Fields.h"
 #include "Engine/Scene/World.h"
 
 namespace Engine {
@@ -15,6 +16,16 @@ std::vector<std::pair<std::string, DataReader>> MembersOf(const DataReader& obje
     return member ? member->Members() : std::vector<std::pair<std::string, DataReader>>();
 }
 
+/// A scale sizes the colliders below the object too, and one far beyond any that content needs stalls the physics.
+Vec3 ScaleOf(const DataReader& data) {
+    constexpr float MOST_SCALE = 1000;
+    const Vec3 scale = data.As<Vec3>();
+    if (!Detail::IsWithin(scale, -MOST_SCALE, MOST_SCALE)) {
+        data.Fail(fmt::format("expected a number from {} to {}", -MOST_SCALE, MOST_SCALE));
+    }
+    return scale;
+}
+
 void ReadObjectSettings(const DataReader& data, SceneObject& object) {
     for (const auto& [key, value] : data.Members()) {
         if (key == "active") {
@@ -26,7 +37,7 @@ void ReadObjectSettings(const DataReader& data, SceneObject& object) {
         } else if (key == "rotation") {
             object.GetTransform().SetLocalRotation(EulerRotation(value.As<Vec3>()));
         } else if (key == "scale") {
-            object.GetTransform().SetLocalScale(value.As<Vec3>());
+            object.GetTransform().SetLocalScale(ScaleOf(value));
         } else if (key != "components" && key != "children") {
             value.Fail("a scene object has no such field");
         }

@@ -28,6 +28,10 @@ bool CallOperation(Object& target, std::string_view operation, const Json& argum
     return call != nullptr;
 }
 
+bool HasOperation(Object& target, std::string_view operation) {
+    return FindOperation(target, operation) != nullptr;
+}
+
 void WiredEvent::Describe(Fields<WiredEvent>& fields) {
     fields.Add("calls", &WiredEvent::calls);
 }

@@ -10,6 +10,7 @@ class Component;
 
 /// Calls the operation of that name (see `Fields::Operation`). Returns false if the object has none.
 bool CallOperation(Object& target, std::string_view operation, const Json& argument = {});
+bool HasOperation(Object& target, std::string_view operation);
 
 /// A widget's event, which both data and code can listen to. In a template:
 ///

@@ -27,6 +27,11 @@ constexpr auto EnumeratorNames(std::integer_sequence<int, Values...>) {
 template <class Enum>
 inline constexpr auto ENUM_NAMES = Detail::EnumeratorNames<Enum>(std::make_integer_sequence<int, 32>());
 
+/// For an enumeration of flags, combined with `|`: the bits that its values may hold. Assets write such a value as a
+/// number, and no other bits are read.
+template <class Enum>
+inline constexpr int ENUM_FLAGS = 0;
+
 /// The value's name in the source, or an empty text for a value that has none.
 template <class Enum>
 constexpr std::string_view EnumName(Enum value) {

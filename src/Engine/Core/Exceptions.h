@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -69,6 +70,23 @@ struct IOException : Exception {
 /// An asset or a saved record that cannot be read. The message names the file and the field.
 struct DataException : Exception {
     using Exception::Exception;
+};
+
+/// A value that a check refuses once the document that holds it has been read, such as a size beyond the one that it
+/// must stay within. `field` is the value's place in the object that was read, as in "bursts[2].count", so that the
+/// reader names the document that wrote the value, wherever it was used.
+class FieldException : public DataException {
+public:
+    template <class... Arguments>
+    FieldException(std::string field, fmt::format_string<Arguments...> format, Arguments&&... arguments)
+        : DataException(field + ": " + fmt::format(format, std::forward<Arguments>(arguments)...)),
+          _field(std::move(field)) {}
+
+    const std::string& Field() const { return _field; }
+    std::string_view Problem() const { return std::string_view(what()).substr(_field.size() + 2); }
+
+private:
+    std::string _field;
 };
 
 /// An empty `Ref`, or one whose object is gone, was followed.

@@ -41,6 +41,25 @@ constexpr bool IS_LIST = false;
 template <class T>
 constexpr bool IS_LIST<std::vector<T>> = true;
 
+template <class T>
+constexpr bool IS_FLOAT_VECTOR = false;
+template <int Size>
+constexpr bool IS_FLOAT_VECTOR<glm::vec<Size, float>> = true;
+
+template <class Value>
+bool IsWithin(const Value& value, float min, float max) {
+    if constexpr (std::floating_point<Value>) {
+        return value >= min && value <= max;
+    } else {
+        for (int i = 0; i < Value::length(); ++i) {
+            if (!(value[i] >= min && value[i] <= max)) {
+                return false;
+            }
+        }
+        return true;
+    }
+}
+
 /// Fails at the field unless the value is there: a reference that is set, a text or a list that is not empty, in a
 /// list of references each one set, and an enumerator that the document names.
 template <class Value>
@@ -118,6 +137,23 @@ public:
         Add(std::move(name), member);
         Own().fields.back().read = [member, min, max](void* owner, const DataReader& data) {
             Self(owner).*member = static_cast<Value>(data.Integer(min, max));
+        };
+    }
+
+    /// A real number, or a vector of them, whose every number is read only from `min` to `max`: for a length, a time, a
+    /// size or a speed, where a number far beyond any that content needs would make a frame spin, a fight endless or
+    /// the physics stall.
+    template <class Value, class Owner>
+        requires std::floating_point<Value> || Detail::IS_FLOAT_VECTOR<Value>
+    void Add(std::string name, Value Owner::*member, std::type_identity_t<float> min, std::type_identity_t<float> max) {
+        Add(std::move(name), member);
+        Own().fields.back().read = [member, min, max](void* owner, const DataReader& data) {
+            Value value{};
+            Codec<Value>::Read(data, value);
+            if (!Detail::IsWithin(value, min, max)) {
+                data.Fail(fmt::format("expected a number from {} to {}", min, max));
+            }
+            Self(owner).*member = value;
         };
     }
 

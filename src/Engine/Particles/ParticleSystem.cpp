@@ -43,7 +43,7 @@ void ParticleSystem::Check() {
     for (const Burst& burst : bursts) {
         particles += burst.count;
         if (particles > MOST_PARTICLES) {
-            throw DataException("bursts: a particle system throws at most {} particles", MOST_PARTICLES);
+            throw FieldException("bursts", "a particle system throws at most {} particles", MOST_PARTICLES);
         }
     }
 }

@@ -10,8 +10,8 @@ class Body : public Component {
 public:
     static void Describe(Fields<Body>& fields);
 
-    Constraints GetConstraints() const { return Constraints(constraints); }
-    void SetConstraints(Constraints value) { constraints = int(value); }
+    Constraints GetConstraints() const { return constraints; }
+    void SetConstraints(Constraints value) { constraints = value; }
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value) { velocity = value; }
@@ -23,8 +23,8 @@ public:
 private:
     friend class PhysicsWorld;
 
-    /// The flags of `Constraints`; 126 freezes everything.
-    int constraints = 0;
+    /// Written as the sum of the flags; 126 freezes everything.
+    Constraints constraints = Constraints::None;
     Vec3 velocity{0};
 
     std::optional<Vec3> _walk;

@@ -52,8 +52,16 @@ void Collider::OnDisable() {
     RunState<PhysicsWorld>().Remove(*this);
 }
 
+namespace {
+
+// Far beyond the 200 m ground that the game ships, and short of sizes at which the solver's steps stall a fight.
+constexpr float MOST_SIZE = 1000;
+constexpr float LEAST_RADIUS = 0.001f;
+
+} // namespace
+
 void BoxCollider::Describe(Fields<BoxCollider>& fields) {
-    fields.Add("size", &BoxCollider::size);
+    fields.Add("size", &BoxCollider::size, 0, MOST_SIZE);
 }
 
 Volume BoxCollider::Scaled(Vec3 scale) const {
@@ -61,7 +69,7 @@ Volume BoxCollider::Scaled(Vec3 scale) const {
 }
 
 void SphereCollider::Describe(Fields<SphereCollider>& fields) {
-    fields.Add("radius", &SphereCollider::radius);
+    fields.Add("radius", &SphereCollider::radius, LEAST_RADIUS, MOST_SIZE);
 }
 
 Volume SphereCollider::Scaled(Vec3 scale) const {
@@ -69,8 +77,8 @@ Volume SphereCollider::Scaled(Vec3 scale) const {
 }
 
 void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields) {
-    fields.Add("radius", &CapsuleCollider::radius);
-    fields.Add("height", &CapsuleCollider::height);
+    fields.Add("radius", &CapsuleCollider::radius, LEAST_RADIUS, MOST_SIZE);
+    fields.Add("height", &CapsuleCollider::height, 0, MOST_SIZE);
 }
 
 Volume CapsuleCollider::Scaled(Vec3 scale) const {
@@ -79,7 +87,7 @@ Volume CapsuleCollider::Scaled(Vec3 scale) const {
 }
 
 void CircleCollider2D::Describe(Fields<CircleCollider2D>& fields) {
-    fields.Add("radius", &CircleCollider2D::radius);
+    fields.Add("radius", &CircleCollider2D::radius, LEAST_RADIUS, MOST_SIZE);
 }
 
 Volume CircleCollider2D::Scaled(Vec3 scale) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Enums.h"
+
 namespace Engine {
 
 /// The world axes along and about which a body cannot move. Flags, combined with `|`.
@@ -15,6 +17,9 @@ enum class Constraints {
     FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
     FreezeAll = FreezePosition | FreezeRotation,
 };
+
+template <>
+inline constexpr int ENUM_FLAGS<Constraints> = static_cast<int>(Constraints::FreezeAll);
 
 constexpr Constraints operator|(Constraints first, Constraints second) {
     return Constraints(int(first) | int(second));

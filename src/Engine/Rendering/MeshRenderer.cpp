@@ -34,7 +34,7 @@ bool IsInView(const Figure& figure, const Mat4& toClip) {
 REGISTER_TYPE(MeshRenderer, Behaviour);
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
-    fields.Add("model", &MeshRenderer::model);
+    fields.Required("model", &MeshRenderer::model);
     fields.Add("lean", &MeshRenderer::lean);
 }
 

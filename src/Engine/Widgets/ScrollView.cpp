@@ -20,7 +20,7 @@ constexpr float SLOWEST_GLIDE = 5;
 REGISTER_TYPE(ScrollView, Widget);
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
-    fields.Add("content", &ScrollView::content);
+    fields.Required("content", &ScrollView::content);
     fields.Add("horizontal", &ScrollView::horizontal);
     fields.Add("vertical", &ScrollView::vertical);
     fields.Add("unitsPerNotch", &ScrollView::unitsPerNotch);

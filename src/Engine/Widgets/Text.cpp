@@ -44,13 +44,13 @@ void Text::CheckSizes() {
     // Far above any size that a screen of the game uses, and glyphs are drawn at most at their largest size anyway.
     constexpr float MOST_FONT_SIZE = 1000;
     if (!(fontSize >= 1 && fontSize <= MOST_FONT_SIZE)) {
-        throw DataException("fontSize: expected a number from 1 to {}", MOST_FONT_SIZE);
+        throw FieldException("fontSize", "expected a number from 1 to {}", MOST_FONT_SIZE);
     }
     if (minFontSize && !(*minFontSize >= 1 && *minFontSize <= fontSize)) {
-        throw DataException("minFontSize: expected a number from 1 to the fontSize, {}", fontSize);
+        throw FieldException("minFontSize", "expected a number from 1 to the fontSize, {}", fontSize);
     }
     if (!(outlineWidth >= 0 && outlineWidth <= fontSize)) {
-        throw DataException("outlineWidth: expected a number from 0 to the fontSize, {}", fontSize);
+        throw FieldException("outlineWidth", "expected a number from 0 to the fontSize, {}", fontSize);
     }
 }
 

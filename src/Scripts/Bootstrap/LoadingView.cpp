@@ -10,9 +10,9 @@ using namespace Engine;
 REGISTER_TYPE(LoadingView, Behaviour);
 
 void LoadingView::Describe(Fields<LoadingView>& fields) {
-    fields.Add("loadingText", &LoadingView::loadingText);
-    fields.Add("failureText", &LoadingView::failureText);
-    fields.Add("alreadyRunningText", &LoadingView::alreadyRunningText);
+    fields.Required("loadingText", &LoadingView::loadingText);
+    fields.Required("failureText", &LoadingView::failureText);
+    fields.Required("alreadyRunningText", &LoadingView::alreadyRunningText);
     fields.Inject(&LoadingView::_initializationManager, &LoadingView::_loadingState);
 }
 

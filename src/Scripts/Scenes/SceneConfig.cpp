@@ -20,10 +20,10 @@ void SceneConfig::Describe(Engine::Fields<SceneConfig>& fields) {
 // Only a scene that the set loads can be made the active one, and the game could go no further than its loading screen.
 void SceneConfig::Check() {
     if (ActiveScene != MainScene && std::ranges::count(AdditionalScenes, ActiveScene) == 0) {
-        throw Engine::DataException(
-            "ActiveScene: \"{}\" is not a scene of this set; name the MainScene, \"{}\", or one "
-            "of the AdditionalScenes",
-            ActiveScene, MainScene);
+        throw Engine::FieldException("ActiveScene",
+                                     "\"{}\" is not a scene of this set; name the MainScene, \"{}\", or one "
+                                     "of the AdditionalScenes",
+                                     ActiveScene, MainScene);
     }
 }
 

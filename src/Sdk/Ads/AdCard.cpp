@@ -19,6 +19,21 @@ void AdCard::Describe(Fields<AdCard>& fields) {
     fields.Add("afterCountdown", &AdCard::afterCountdown);
     fields.Operation("Click", &AdCard::Click);
     fields.Operation("Close", &AdCard::Close);
+    fields.AfterRead(&AdCard::Check);
+}
+
+// A card that counts down shows the count and then swaps what it shows, so a missing one would fail at every frame.
+void AdCard::Check() {
+    if (countdown <= 0) {
+        return;
+    }
+    for (const auto& [field, isSet] : {std::pair{"countdownText", bool(countdownText)},
+                                       {"duringCountdown", bool(duringCountdown)},
+                                       {"afterCountdown", bool(afterCountdown)}}) {
+        if (!isSet) {
+            throw FieldException(field, "expected a reference, as the card counts down");
+        }
+    }
 }
 
 void AdCard::Update() {

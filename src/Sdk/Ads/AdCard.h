@@ -18,6 +18,7 @@ public:
     void SetMessage(std::string text) { message->SetText(std::move(text)); }
 
 private:
+    void Check();
     void Update() override;
     void Click();
     void Close();

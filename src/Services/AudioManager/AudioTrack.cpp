@@ -21,11 +21,11 @@ void AudioTrack::Describe(Fields<AudioTrack>& fields) {
 }
 
 void DefaultAudioTrack::Describe(Fields<DefaultAudioTrack>& fields) {
-    fields.Add("clip", &DefaultAudioTrack::clip);
+    fields.Required("clip", &DefaultAudioTrack::clip);
 }
 
 void RandomizedAudioTrack::Describe(Fields<RandomizedAudioTrack>& fields) {
-    fields.Add("clips", &RandomizedAudioTrack::clips);
+    fields.Required("clips", &RandomizedAudioTrack::clips);
 }
 
 Ref<AudioClip> RandomizedAudioTrack::Clip() {

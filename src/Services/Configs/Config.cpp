@@ -36,8 +36,8 @@ void ConfigCollection::Check() {
     for (std::size_t i = 0; i < Configs.size(); ++i) {
         for (std::size_t earlier = 0; earlier < i && Configs[i]; ++earlier) {
             if (Configs[earlier] && Configs[earlier]->Guid.ToString() == Configs[i]->Guid.ToString()) {
-                throw Engine::DataException(
-                    "Configs: {} and {} have the same identifier, {}; give each config a Guid of its own",
+                throw Engine::FieldException(
+                    "Configs", "{} and {} have the same identifier, {}; give each config a Guid of its own",
                     FileOf(*Configs[earlier], earlier), FileOf(*Configs[i], i), Configs[i]->Guid.ToString());
             }
         }

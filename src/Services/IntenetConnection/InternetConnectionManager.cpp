@@ -34,8 +34,8 @@ struct ConnectionProbe final : Asset {
 
     void Check() {
         if (addresses.size() > MOST_ADDRESSES) {
-            throw DataException("addresses: a probe asks at most {} addresses, not {}", MOST_ADDRESSES,
-                                addresses.size());
+            throw FieldException("addresses", "a probe asks at most {} addresses, not {}", MOST_ADDRESSES,
+                                 addresses.size());
         }
     }
 

@@ -17,9 +17,10 @@ void UIRoot::Describe(Engine::Fields<UIRoot>& fields) {
 // Groups placed under a template, such as a window's, would never be shown, and the game would show no controls.
 void UIRoot::Check() {
     if (!GroupsParent->IsChildOf(GetTransform())) {
-        throw Engine::DataException("GroupsParent: \"{}\" is outside the root; name an object of the root's own, such "
-                                    "as \"@Groups\"",
-                                    GroupsParent->GetSceneObject().Name());
+        throw Engine::FieldException("GroupsParent",
+                                     "\"{}\" is outside the root; name an object of the root's own, such "
+                                     "as \"@Groups\"",
+                                     GroupsParent->GetSceneObject().Name());
     }
 }
 

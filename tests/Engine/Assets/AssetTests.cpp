@@ -93,7 +93,7 @@ TEST(Assets, AreSharedExtendEachOtherAndMayReferInCircles) {
     world.WriteAsset("Food/Soup.json", R"({"class": "Recipe", "servings": 4, "flavour": "Spicy",
                                            "glaze": "$Glazes.honey", "sides": ["Food/Stew"]})");
     world.WriteAsset("Food/Stew.json", R"({"extends": "Food/Soup", "servings": null,
-                                           "sides": ["Food/Soup", {"class": "Recipe", "servings": 9}]})");
+                                           "sides": ["Food/Soup", {"class": "Recipe", "servings": 9, "flavour": 4}]})");
     const auto request = Resources::Current().LoadAsync("Food/Soup");
     const auto missing = Resources::Current().LoadAsync("Food/Nothing");
     EXPECT_FALSE(request->IsDone());
@@ -107,6 +107,7 @@ TEST(Assets, AreSharedExtendEachOtherAndMayReferInCircles) {
     EXPECT_EQ(stew.sides[0].Get(), request->GetAsset());
     EXPECT_EQ(stew.sides[0]->sides[0].Get(), &stew);
     EXPECT_EQ(stew.sides[1]->servings, 9);
+    EXPECT_EQ(stew.sides[1]->flavour, Flavour::Spicy) << "A record writes an enumerator as its number";
     EXPECT_TRUE(missing->IsDone());
     EXPECT_EQ(missing->GetAsset(), nullptr);
 }
@@ -195,16 +196,65 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"components": {"Cook": {"chef": "@Nobody"}}})", "Bad.json: components.Cook.chef: there is no Cook at"},
         // Sizes of text that leave its measures undefined.
         {R"({"components": {"Text": {"fontSize": 0}}})",
-         "Bad.json: components.Text: fontSize: expected a number from 1 to 1000"},
+         "Bad.json: components.Text.fontSize: expected a number from 1 to 1000"},
         {R"({"components": {"Text": {"fontSize": 40, "minFontSize": 50}}})",
-         "Bad.json: components.Text: minFontSize: expected a number from 1 to the fontSize, 40"},
+         "Bad.json: components.Text.minFontSize: expected a number from 1 to the fontSize, 40"},
         {R"({"components": {"Text": {"outlineWidth": -1}}})",
-         "Bad.json: components.Text: outlineWidth: expected a number from 0 to the fontSize, 48"},
+         "Bad.json: components.Text.outlineWidth: expected a number from 0 to the fontSize, 48"},
         {R"({"components": {"Text": {"outlineWidth": 49}}})",
-         "Bad.json: components.Text: outlineWidth: expected a number from 0 to the fontSize, 48"},
+         "Bad.json: components.Text.outlineWidth: expected a number from 0 to the fontSize, 48"},
         {R"({"components": {"Cook": {"chef": "Good"}}})", "Bad.json: components.Cook.chef: \"Good\" is not a Cook"},
         {R"({"components": {"Cook": {"onReady": {"calls": [{"target": "@:Cook", "operation": "Boil"}]}}}})",
          "Bad.json: components.Cook.onReady.calls[0]: Cook has no operation \"Boil\""},
+        // A value that a check refuses once the whole object is read, named where it was written.
+        {R"({"children": {"A": {"extends": "Label"}}})",
+         "Bad.json: children.A.components.Text.outlineWidth: Label.json: components.Text.outlineWidth: expected a "
+         "number from 0 to the fontSize, 48"},
+        {R"({"extends": "Label", "components": {"Text": {"fontSize": 20}}})",
+         "Bad.json: components.Text.outlineWidth: Label.json: components.Text.outlineWidth: expected a number from 0 "
+         "to the fontSize, 20"},
+        {R"({"extends": "Numbered", "components": {"Cook": null}})",
+         "Bad.json: components: Numbered.json: components: expected an object"},
+        // A key written twice, at every depth, and in a document that this one takes from.
+        {R"({"class": "Recipe", "servings": 1, "servings": 2})",
+         "Bad.json: servings: the key is written twice in its object"},
+        {R"({"children": {"A": {"components": {"Cook": {"heat": 1}, "Cook": {}}}}})",
+         "Bad.json: children.A.components.Cook: the key is written twice in its object"},
+        {R"({"class": "Recipe", "sides": [{"class": "Recipe"}, {"class": "Recipe", "flavour": 0, "flavour": 0}]})",
+         "Bad.json: sides[1].flavour: the key is written twice in its object"},
+        {R"({"class": "Recipe", "glaze": "$Twice.honey"})",
+         "Bad.json: glaze: Twice.json: honey: the key is written twice in its object"},
+        // An enumerator is a name, or the number of one.
+        {R"({"class": "Recipe", "flavour": 99})", "Bad.json: flavour: expected one of Plain, Spicy"},
+        {R"({"class": "Recipe", "flavour": 2})", "Bad.json: flavour: expected one of Plain, Spicy"},
+        {R"({"class": "Recipe", "flavour": -1})", "Bad.json: flavour: expected one of Plain, Spicy"},
+        {R"({"class": "Recipe", "flavour": 4.5})", "Bad.json: flavour: expected one of Plain, Spicy"},
+        {R"({"class": "Recipe", "flavour": true})", "Bad.json: flavour: expected one of Plain, Spicy"},
+        {R"({"components": {"Body": {"constraints": 1}}})",
+         "Bad.json: components.Body.constraints: expected a sum of the flags in 126"},
+        {R"({"components": {"Body": {"constraints": 128}}})",
+         "Bad.json: components.Body.constraints: expected a number from 0 to 126"},
+        // References that the code follows.
+        {R"({"components": {"MeshRenderer": {}}})", "Bad.json: components.MeshRenderer.model: expected a reference"},
+        {R"({"components": {"Animator": {"controller": null}}})",
+         "Bad.json: components.Animator.controller: expected a reference"},
+        // Lengths, times and sizes beyond what a frame or the physics can play.
+        {R"({"class": "AnimationClip", "length": 1e-13, "loops": true, "events": [{"operation": "Hit"}]})",
+         "Bad.json: length: expected a number from 0.01 to 600"},
+        {R"({"class": "AnimationClip", "events": [{"time": 1e30, "operation": "Hit"}]})",
+         "Bad.json: events[0].time: expected a number from 0 to 600"},
+        {R"({"class": "AnimationClip", "tracks": [{"bone": "Arm", "period": -1}]})",
+         "Bad.json: tracks[0].period: expected a number from 0 to 600"},
+        {R"({"components": {"SphereCollider": {"radius": 1e38}}})",
+         "Bad.json: components.SphereCollider.radius: expected a number from 0.001 to 1000"},
+        {R"({"components": {"CapsuleCollider": {"radius": 0}}})",
+         "Bad.json: components.CapsuleCollider.radius: expected a number from 0.001 to 1000"},
+        {R"({"components": {"BoxCollider": {"size": [1, -1, 1]}}})",
+         "Bad.json: components.BoxCollider.size: expected a number from 0 to 1000"},
+        {R"({"components": {"BoxCollider": {"size": 1e38}}})",
+         "Bad.json: components.BoxCollider.size: expected a number from 0 to 1000"},
+        {R"({"children": {"A": {"scale": [1, 1e38, 1]}}})",
+         "Bad.json: children.A.scale: expected a number from -1000 to 1000"},
         // Numbers that size what is made of them.
         {R"({"class": "Model", "shape": "Ball", "sides": 1000000000})",
          "Bad.json: sides: expected a number from 3 to 256"},
@@ -231,7 +281,7 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
          "Bad.json: components.ParticleSystem.bursts[0].corners: expected a number from 3 to 64"},
         {R"({"components": {"ParticleSystem": {"bursts": [{"count": 5000}, {"count": 5000}, {"count": 5000},
                                                           {"count": 5000}, {"count": 1}]}}})",
-         "Bad.json: components.ParticleSystem: bursts: a particle system throws at most 20000 particles"},
+         "Bad.json: components.ParticleSystem.bursts: a particle system throws at most 20000 particles"},
         // Names that lead out of the asset folder, by each way that one file names another.
         {R"({"extends": "../Good"})", R"(Bad.json: extends: "../Good" leads out of the asset folder)"},
         {R"({"extends": "Food/../../Good"})", R"(Bad.json: extends: "Food/../../Good" leads out of the asset folder)"},
@@ -261,6 +311,9 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         world.WriteAsset("Stale.json", R"({"extends": "Spoilt", "flavour": "Plain"})");
         world.WriteAsset("Kitchen.json", R"({"components": {"Cook": {"heat": "hot", "recipe": "Good"}}})");
         world.WriteAsset("Pantry.json", R"({"extends": "Glazes", "warm": 4})");
+        world.WriteAsset("Label.json", R"({"components": {"Text": {"outlineWidth": -1}}})");
+        world.WriteAsset("Numbered.json", R"({"components": 3})");
+        world.WriteAsset("Twice.json", R"({"honey": "#123456", "honey": "#654321"})");
         world.WriteAsset("Bad.json", text);
         // The second attempt must not be served a half-read asset.
         for (int attempt = 0; attempt < 2; ++attempt) {

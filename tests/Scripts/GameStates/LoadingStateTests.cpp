@@ -405,11 +405,11 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          ShippedWith("Fighters/Bomb9.json", "children.Abilities.components.ActorBulletAbility.bulletTemplate", {}),
          "Fighters/Bomb9.json: children.Abilities.components.ActorBulletAbility.bulletTemplate: expected a reference"},
         {"UI/Root.json", ShippedWith("UI/Root.json", "components.UIRoot.GroupsParent", R"("UI/MainWindow")"),
-         R"(UI/Root.json: components.UIRoot: GroupsParent: "MainWindow" is outside the root)"},
+         R"(UI/Root.json: components.UIRoot.GroupsParent: "MainWindow" is outside the root)"},
         {"UI/Root.json", ShippedWith("UI/Root.json", "components.UIRoot.GroupsParent", {}),
          "UI/Root.json: components.UIRoot.GroupsParent: expected a reference"},
         {"Configs/SceneList.json", ShippedWith("Configs/SceneList.json", "MainScene.ActiveScene", R"("Nowhere")"),
-         R"(Configs/SceneList.json: MainScene: ActiveScene: "Nowhere" is not a scene of this set)"},
+         R"(Configs/SceneList.json: MainScene.ActiveScene: "Nowhere" is not a scene of this set)"},
         {"Configs/UIConfig.json",
          ShippedWith("Configs/UIConfig.json", "Guid.Value", R"("ee7a62a7-edf9-4c92-89a0-252f3866a604")"),
          "Config Collection.json: Configs: Configs/SceneList.json and Configs/UIConfig.json have the same identifier"},
@@ -443,6 +443,44 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          ShippedWith("Consent/TermsWindow.json", "components.GDPRWindowController.thaiFont.file",
                      Json(pipe.string()).ToString()),
          "Consent/TermsWindow.json: components.GDPRWindowController.thaiFont: The font \""},
+        // So is one that a check refuses only once the whole object is read.
+        {"UI/Label.json", ShippedWith("UI/Label.json", "components.Text.outlineWidth", "-1"),
+         "UI/MainWindow.json: children.LevelSign.children.Level.components.Text.outlineWidth: UI/Label.json: "
+         "components.Text.outlineWidth: expected a number from 0 to the fontSize"},
+        {"Sdk/Screen.json", ShippedWith("Sdk/Screen.json", "components", "3"),
+         "Sdk/BannerAd.json: components: Sdk/Screen.json: components: expected an object"},
+        // A key written twice, where the later would win without a word.
+        {"Looks/Bomb.json",
+         R"({"components": {},)" + ShippedWith("Looks/Bomb.json", "components.MeshRenderer.lean", "17").substr(1),
+         "Looks/Bomb.json: components: the key is written twice in its object"},
+        // An enumerator written as a number that names none.
+        {"UI/Dialog/Button.json", ShippedWith("UI/Dialog/Button.json", "components.RectTransform.anchor", "99"),
+         "UI/Dialog/Button.json: components.RectTransform.anchor: expected one of"},
+        // A reference that play follows.
+        {"Looks/Bomb1.json", ShippedWith("Looks/Bomb1.json", "components.MeshRenderer.model", "null"),
+         "Fighters/Bomb1.json: children.Abilities.children.Model.components.MeshRenderer.model: Looks/Bomb1.json: "
+         "components.MeshRenderer.model: expected a reference"},
+        {"UI/MainWindow.json", ShippedWith("UI/MainWindow.json", "components.MainWindow.settingsButton", "null"),
+         "UI/MainWindow.json: components.MainWindow.settingsButton: expected a reference"},
+        {"UI/GameWindow.json", ShippedWith("UI/GameWindow.json", "components.GameWindow.currentLevel", "null"),
+         "UI/GameWindow.json: components.GameWindow.currentLevel: expected a reference"},
+        {"Sdk/InterstitialAd.json", ShippedWith("Sdk/InterstitialAd.json", "components.AdCard.countdownText", "null"),
+         "Sdk/InterstitialAd.json: components.AdCard.countdownText: expected a reference, as the card counts down"},
+        {"Tracks/Buy.json", ShippedWith("Tracks/Buy.json", "clip", "null"),
+         "Tracks/Buy.json: clip: expected a reference"},
+        // Numbers that would make a frame spin, or a fight endless.
+        {"Animations/BonkoAttack.json", ShippedWith("Animations/BonkoAttack.json", "length", "1e-9"),
+         "Animations/BonkoAttack.json: length: expected a number from 0.01 to 600"},
+        {"Fighters/Fighter.json", ShippedWith("Fighters/Fighter.json", "components.CapsuleCollider.radius", "1e38"),
+         "Fighters/Bonko1.json: components.CapsuleCollider.radius: Fighters/Fighter.json: "
+         "components.CapsuleCollider.radius: expected a number from 0.001 to 1000"},
+        {"Fighters/Bonko.json",
+         ShippedWith("Fighters/Bonko.json", "children.Abilities.components.ActorMovementAbility.speed", "0"),
+         "Fighters/Bonko1.json: children.Abilities.components.ActorMovementAbility.speed: Fighters/Bonko.json: "
+         "children.Abilities.components.ActorMovementAbility.speed: expected a number from 0.1 to 100"},
+        // An animation event that nothing on the fighter answers.
+        {"Animations/BonkoAttack.json", ShippedWith("Animations/BonkoAttack.json", "events.0.operation", R"("Strike")"),
+         R"(Animations/BonkoAttack.json: events[0].operation: nothing on "Model" or above it has the operation Strike)"},
     };
     for (const auto& [file, text, cause] : cases) {
         PlayedGame game;

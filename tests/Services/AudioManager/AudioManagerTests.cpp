@@ -142,9 +142,15 @@ TEST_F(AudioManagerTest, ARandomizedTrackRepeatsAClipOnlyIfItHasNoOther) {
     }
 }
 
-TEST_F(AudioManagerTest, ATrackWithoutAClipIsRefusedBeforeASourceIsTaken) {
-    EXPECT_FALSE(audio->PlayOnce(Randomized("")));
-    EXPECT_FALSE(audio->PlayLoop(world.Load<AudioTrack>(R"({"class": "DefaultAudioTrack"})")));
+TEST_F(AudioManagerTest, ATrackWithoutAClipIsRefusedAsItIsReadOrElseBeforeASourceIsTaken) {
+    using testing::HasSubstr;
+    EXPECT_THAT([&] { Randomized(""); },
+                testing::ThrowsMessage<DataException>(HasSubstr("clips: expected at least one element")));
+    EXPECT_THAT([&] { world.Load<AudioTrack>(R"({"class": "DefaultAudioTrack"})"); },
+                testing::ThrowsMessage<DataException>(HasSubstr("clip: expected a reference")));
+    // Made in code, where no document is read.
+    EXPECT_FALSE(audio->PlayOnce(&Resources::Current().Create<RandomizedAudioTrack>()));
+    EXPECT_FALSE(audio->PlayLoop(&Resources::Current().Create<DefaultAudioTrack>()));
     EXPECT_EQ(world.Log().TakeErrors().size(), 2);
     EXPECT_EQ(SourceCount(), 0);
 }

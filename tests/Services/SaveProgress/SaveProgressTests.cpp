@@ -266,6 +266,7 @@ TEST_F(SaveProgressTest, KeepsEveryDamagedFileAndStartsThatRecordAnew) {
                                          "[1]",
                                          R"({"Level": "four"})",
                                          R"({"Level": 3000000000})",
+                                         R"({"Level": 4, "Level": 5})",
                                          R"({"Gold": 1e999})",
                                          R"({"Heroes": [7]})",
                                          std::string(64, '\0'),

@@ -12,8 +12,8 @@ REGISTER_TYPE(ActorBaseAbility, GameAbility);
 
 void ActorBaseAbility::Describe(Fields<ActorBaseAbility>& fields) {
     fields.Required("actorType", &ActorBaseAbility::actorType);
-    fields.Add("hidSound", &ActorBaseAbility::hidSound);
-    fields.Add("deadSound", &ActorBaseAbility::deadSound);
+    fields.Required("hidSound", &ActorBaseAbility::hidSound);
+    fields.Required("deadSound", &ActorBaseAbility::deadSound);
     fields.Inject(&ActorBaseAbility::_audioManager);
 }
 

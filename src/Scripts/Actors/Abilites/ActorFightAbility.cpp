@@ -26,8 +26,8 @@ constexpr float FIRST_ATTACK_SHARE = 0.25f;
 REGISTER_TYPE(ActorFightAbility, GameAbility, IPassiveAbility);
 
 void ActorFightAbility::Describe(Fields<ActorFightAbility>& fields) {
-    fields.Add("attackDistance", &ActorFightAbility::attackDistance);
-    fields.Add("attackSpeed", &ActorFightAbility::attackSpeed);
+    fields.Add("attackDistance", &ActorFightAbility::attackDistance, 0.1f, 100);
+    fields.Add("attackSpeed", &ActorFightAbility::attackSpeed, 0.05f, 20);
     fields.Inject(&ActorFightAbility::_gamePlayManager);
 }
 

@@ -13,7 +13,7 @@ using namespace Engine;
 REGISTER_TYPE(ActorMovementAbility, GameAbility, IPassiveAbility);
 
 void ActorMovementAbility::Describe(Fields<ActorMovementAbility>& fields) {
-    fields.Add("speed", &ActorMovementAbility::speed);
+    fields.Add("speed", &ActorMovementAbility::speed, 0.1f, 100);
 }
 
 void ActorMovementAbility::Initialize() {

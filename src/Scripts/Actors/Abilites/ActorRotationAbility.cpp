@@ -9,7 +9,7 @@ using namespace Engine;
 REGISTER_TYPE(ActorRotationAbility, GameAbility, IPassiveAbility);
 
 void ActorRotationAbility::Describe(Fields<ActorRotationAbility>& fields) {
-    fields.Add("rotationSpeed", &ActorRotationAbility::rotationSpeed);
+    fields.Add("rotationSpeed", &ActorRotationAbility::rotationSpeed, 0, 100);
 }
 
 void ActorRotationAbility::PassiveAct() {

@@ -19,11 +19,11 @@ constexpr float LAST_AIMING_PROGRESS = 0.9f;
 REGISTER_TYPE(Bullet, Behaviour);
 
 void Bullet::Describe(Fields<Bullet>& fields) {
-    fields.Add("speed", &Bullet::speed);
-    fields.Add("height", &Bullet::height);
+    fields.Add("speed", &Bullet::speed, 0.1f, 100);
+    fields.Add("height", &Bullet::height, 0, 100);
     fields.Add("rotation", &Bullet::rotation);
     fields.Add("rotationType", &Bullet::rotationType);
-    fields.Add("rotationSpeed", &Bullet::rotationSpeed);
+    fields.Add("rotationSpeed", &Bullet::rotationSpeed, 0, 3600);
 }
 
 Vec3 Bullet::CalculateQuadraticBezierPoint(float t, Vec3 p0, Vec3 p1, Vec3 p2) {

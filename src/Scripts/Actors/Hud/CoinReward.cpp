@@ -9,7 +9,7 @@ using namespace Engine;
 REGISTER_TYPE(CoinReward, Component);
 
 void CoinReward::Describe(Fields<CoinReward>& fields) {
-    fields.Add("goldReward", &CoinReward::goldReward);
+    fields.Required("goldReward", &CoinReward::goldReward);
 }
 
 void CoinReward::DisplayGoldReward(double value) const {

@@ -1,5 +1,6 @@
 #include "Scripts/GamePlay/Armies/ActorsDataConfig.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/SceneObject.h"
@@ -45,16 +46,24 @@ void CheckFighter(const ActorData& entry, ActorTypes type, const std::string& fi
     const SceneObject& fighter = entry.ActorTemplate()->GetSceneObject();
     const std::string file = Resources::Current().Write(fighter).Text() + ".json";
     if (const std::string missing = MissingAbilities(fighter); !missing.empty()) {
-        throw DataException("{}.actorTemplate: {}: the fighter has no {}; each one needs them all, as in "
-                            "Fighters/Fighter.json",
-                            field, file, missing);
+        throw FieldException(field + ".actorTemplate",
+                             "{}: the fighter has no {}; each one needs them all, as in Fighters/Fighter.json", file,
+                             missing);
+    }
+    // An attack clip's event that no ability answers would strike nothing, and only log an error at each strike.
+    for (const Animator* animator : fighter.GetComponentsInChildren<Animator>(Search::IncludeInactive)) {
+        try {
+            animator->RequireReceivers();
+        } catch (const DataException& unanswered) {
+            throw FieldException(field + ".actorTemplate", "{}: {}", file, unanswered.what());
+        }
     }
     if (const ActorTypes written =
             fighter.GetComponentInChildren<ActorBaseAbility>(Search::IncludeInactive)->ActorType();
         written != type) {
-        throw DataException("{}.actorTemplate: {}: the fighter is a {}, and this list holds the {}s; set its actorType "
-                            "to {}",
-                            field, file, EnumName(written), EnumName(type), EnumName(type));
+        throw FieldException(field + ".actorTemplate",
+                             "{}: the fighter is a {}, and this list holds the {}s; set its actorType to {}", file,
+                             EnumName(written), EnumName(type), EnumName(type));
     }
 }
 
@@ -79,8 +88,8 @@ void ActorsDataConfig::Check() {
     for (const auto& [field, type, actors] :
          {std::tuple{"bonkoActors", ActorTypes::Bonko, &bonkoActors}, {"bombActors", ActorTypes::Bomb, &bombActors}}) {
         if (std::ssize(*actors) < LevelManager::LIMIT_UNIT_LEVEL) {
-            throw DataException("{}: holds {}, and there must be one for each level from 1 to {}", field,
-                                Counted(std::ssize(*actors), "fighter", "fighters"), LevelManager::LIMIT_UNIT_LEVEL);
+            throw FieldException(field, "holds {}, and there must be one for each level from 1 to {}",
+                                 Counted(std::ssize(*actors), "fighter", "fighters"), LevelManager::LIMIT_UNIT_LEVEL);
         }
         for (std::size_t i = 0; i < actors->size(); ++i) {
             CheckFighter((*actors)[i], type, fmt::format("{}[{}]", field, i));

@@ -28,10 +28,10 @@ void ArmyInteractionsAbility::PersistentData::Describe(Fields<PersistentData>& f
 }
 
 void ArmyInteractionsAbility::Describe(Fields<ArmyInteractionsAbility>& fields) {
-    fields.Add("mergeSound", &ArmyInteractionsAbility::mergeSound);
-    fields.Add("mergeParticle", &ArmyInteractionsAbility::mergeParticle);
+    fields.Required("mergeSound", &ArmyInteractionsAbility::mergeSound);
+    fields.Required("mergeParticle", &ArmyInteractionsAbility::mergeParticle);
     fields.Add("maxLevelActors", &ArmyInteractionsAbility::maxLevelActors);
-    fields.Add("movingPlaneCollider", &ArmyInteractionsAbility::movingPlaneCollider);
+    fields.Required("movingPlaneCollider", &ArmyInteractionsAbility::movingPlaneCollider);
     fields.Add("movingActorOffset", &ArmyInteractionsAbility::movingActorOffset);
     fields.Inject(&ArmyInteractionsAbility::_persistentData, &ArmyInteractionsAbility::_windowManager,
                   &ArmyInteractionsAbility::_particleManager, &ArmyInteractionsAbility::_configProvider,

@@ -22,8 +22,8 @@ void ArmyViewAbility::PersistentData::Describe(Fields<PersistentData>& fields) {
 void ArmyViewAbility::Describe(Fields<ArmyViewAbility>& fields) {
     fields.Add("ownCells", &ArmyViewAbility::ownCells);
     fields.Add("enemyCells", &ArmyViewAbility::enemyCells);
-    fields.Add("ownArmyTransform", &ArmyViewAbility::ownArmyTransform);
-    fields.Add("enemyArmyTransform", &ArmyViewAbility::enemyArmyTransform);
+    fields.Required("ownArmyTransform", &ArmyViewAbility::ownArmyTransform);
+    fields.Required("enemyArmyTransform", &ArmyViewAbility::enemyArmyTransform);
     fields.Inject(&ArmyViewAbility::_persistentData);
 }
 

@@ -11,7 +11,7 @@ REGISTER_TYPE(Cell, Component);
 
 void Cell::Describe(Fields<Cell>& fields) {
     fields.Add("index", &Cell::index);
-    fields.Add("spriteRenderer", &Cell::spriteRenderer);
+    fields.Required("spriteRenderer", &Cell::spriteRenderer);
     fields.Add("defaultSprite", &Cell::defaultSprite);
     fields.Add("selectedSprite", &Cell::selectedSprite);
     fields.Add("blockSprite", &Cell::blockSprite);

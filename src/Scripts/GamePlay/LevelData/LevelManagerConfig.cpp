@@ -46,20 +46,21 @@ void LevelManagerConfig::Check() {
     for (int count = 1; count <= LISTS; ++count) {
         const Codes& codes = CodesFor(count);
         if (codes.empty()) {
-            throw DataException("unit{}_codes: there is no code for an army of {}", count, count);
+            throw FieldException(fmt::format("unit{}_codes", count), "there is no code for an army of {}", count);
         }
         for (std::size_t index = 0; index < codes.size(); ++index) {
             std::string cells = codes[index];
             std::erase(cells, ' ');
             const auto fighters = std::ranges::count_if(cells, [](char cell) { return cell == 'K' || cell == 'B'; });
             if (fighters != count) {
-                throw DataException("unit{}_codes[{}]: \"{}\" places {} (K or B) where {} {} needed", count, index,
-                                    codes[index], Counted(fighters, "fighter", "fighters"), count,
-                                    count == 1 ? "is" : "are");
+                throw FieldException(fmt::format("unit{}_codes[{}]", count, index),
+                                     "\"{}\" places {} (K or B) where {} {} needed", codes[index],
+                                     Counted(fighters, "fighter", "fighters"), count, count == 1 ? "is" : "are");
             }
             if (std::ssize(cells) > ENEMY_CELLS) {
-                throw DataException("unit{}_codes[{}]: \"{}\" describes {}, and the enemy has {}", count, index,
-                                    codes[index], Counted(std::ssize(cells), "cell", "cells"), ENEMY_CELLS);
+                throw FieldException(fmt::format("unit{}_codes[{}]", count, index),
+                                     "\"{}\" describes {}, and the enemy has {}", codes[index],
+                                     Counted(std::ssize(cells), "cell", "cells"), ENEMY_CELLS);
             }
         }
     }

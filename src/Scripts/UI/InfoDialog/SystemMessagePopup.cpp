@@ -13,9 +13,9 @@ using namespace Engine;
 REGISTER_TYPE(SystemMessagePopup, Behaviour);
 
 void SystemMessagePopup::Describe(Fields<SystemMessagePopup>& fields) {
-    fields.Add("msgTransform", &SystemMessagePopup::msgTransform);
-    fields.Add("canvasGroup", &SystemMessagePopup::canvasGroup);
-    fields.Add("text", &SystemMessagePopup::text);
+    fields.Required("msgTransform", &SystemMessagePopup::msgTransform);
+    fields.Required("canvasGroup", &SystemMessagePopup::canvasGroup);
+    fields.Required("text", &SystemMessagePopup::text);
 }
 
 void SystemMessagePopup::Start() {

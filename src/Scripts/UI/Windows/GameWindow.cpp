@@ -21,8 +21,8 @@ float Share(double health, double max) {
 REGISTER_TYPE(GameWindow, SubscribingWindow);
 
 void GameWindow::Describe(Fields<GameWindow>& fields) {
-    fields.Add("settingsButton", &GameWindow::settingsButton);
-    fields.Add("currentLevel", &GameWindow::currentLevel);
+    fields.Required("settingsButton", &GameWindow::settingsButton);
+    fields.Required("currentLevel", &GameWindow::currentLevel);
     fields.Add("ownHealBar", &GameWindow::ownHealBar);
     fields.Add("enemyHealBar", &GameWindow::enemyHealBar);
     fields.Inject(&GameWindow::_gamePlayManager);

@@ -21,11 +21,11 @@ void NewWumbletWindow::Describe(Fields<NewWumbletWindow>& fields) {
     fields.Add("levelActor", &NewWumbletWindow::levelActor);
     fields.Add("attackDamageActor", &NewWumbletWindow::attackDamageActor);
     fields.Add("healthActor", &NewWumbletWindow::healthActor);
-    fields.Add("imageActor", &NewWumbletWindow::imageActor);
+    fields.Required("imageActor", &NewWumbletWindow::imageActor);
     fields.Add("closeButton", &NewWumbletWindow::closeButton);
     fields.Add("backGroundButton", &NewWumbletWindow::backGroundButton);
-    fields.Add("canvasGroup", &NewWumbletWindow::canvasGroup);
-    fields.Add("openSound", &NewWumbletWindow::openSound);
+    fields.Required("canvasGroup", &NewWumbletWindow::canvasGroup);
+    fields.Required("openSound", &NewWumbletWindow::openSound);
     fields.Inject(&NewWumbletWindow::_audioManager);
 }
 

@@ -25,7 +25,7 @@ constexpr int LOSSES_BEFORE_AN_INTERSTITIAL = 3;
 REGISTER_TYPE(ResultWindow, SubscribingWindow);
 
 void ResultWindow::Describe(Fields<ResultWindow>& fields) {
-    fields.Add("multiplySwap", &ResultWindow::multiplySwap);
+    fields.Required("multiplySwap", &ResultWindow::multiplySwap);
     fields.Add("delayShowNoThanksButton", &ResultWindow::delayShowNoThanksButton);
     fields.Add("claimArrowDurrationLoop", &ResultWindow::claimArrowDurrationLoop);
     fields.Add("delayToExitResultWindowAfterClaim", &ResultWindow::delayToExitResultWindowAfterClaim);
@@ -37,8 +37,8 @@ void ResultWindow::Describe(Fields<ResultWindow>& fields) {
     fields.Add("claimArrowImage", &ResultWindow::claimArrowImage);
     fields.Add("totalDamageInfo", &ResultWindow::totalDamageInfo);
     fields.Add("earnedGoldInfo", &ResultWindow::earnedGoldInfo);
-    fields.Add("earnedGoldPanel", &ResultWindow::earnedGoldPanel);
-    fields.Add("battleGoldNote", &ResultWindow::battleGoldNote);
+    fields.Required("earnedGoldPanel", &ResultWindow::earnedGoldPanel);
+    fields.Required("battleGoldNote", &ResultWindow::battleGoldNote);
     fields.Add("levelCompletedInfo", &ResultWindow::levelCompletedInfo);
     fields.Add("currentClaimGold", &ResultWindow::currentClaimGold);
     fields.Add("claimMultiplayer", &ResultWindow::claimMultiplayer);
@@ -47,7 +47,7 @@ void ResultWindow::Describe(Fields<ResultWindow>& fields) {
     fields.Add("claimX2Color", &ResultWindow::claimX2Color);
     fields.Add("claimX4Color", &ResultWindow::claimX4Color);
     fields.Add("claimX5Color", &ResultWindow::claimX5Color);
-    fields.Add("claimArrow", &ResultWindow::claimArrow);
+    fields.Required("claimArrow", &ResultWindow::claimArrow);
     fields.Add("claimButton", &ResultWindow::claimButton);
     fields.Add("continueButton", &ResultWindow::continueButton);
     fields.Inject(&ResultWindow::_gamePlayManager, &ResultWindow::_currencyManager, &ResultWindow::_adManager,

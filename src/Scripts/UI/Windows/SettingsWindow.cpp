@@ -12,8 +12,8 @@ REGISTER_TYPE(SettingsWindow, SubscribingWindow);
 
 void SettingsWindow::Describe(Fields<SettingsWindow>& fields) {
     fields.Add("enableAudioButton", &SettingsWindow::enableAudioButton);
-    fields.Add("privacyButton", &SettingsWindow::privacyButton);
-    fields.Add("termsButton", &SettingsWindow::termsButton);
+    fields.Required("privacyButton", &SettingsWindow::privacyButton);
+    fields.Required("termsButton", &SettingsWindow::termsButton);
     fields.Add("audioActive", &SettingsWindow::audioActive);
     fields.Add("audioNonActive", &SettingsWindow::audioNonActive);
     fields.Inject(&SettingsWindow::_settingsManager);

@@ -26,7 +26,7 @@ void UserConsentSettings::Describe(Engine::Fields<UserConsentSettings>& fields) 
 
 void UserConsentSettings::Check() {
     if (!FirstStep<Steps::GdprStep>() || !FirstStep<Steps::CmpStep>()) {
-        throw Engine::DataException("steps: the flow needs a GdprStep and a CmpStep among its steps");
+        throw Engine::FieldException("steps", "the flow needs a GdprStep and a CmpStep among its steps");
     }
 }
 

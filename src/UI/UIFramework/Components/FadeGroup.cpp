@@ -50,7 +50,7 @@ void FadeGroup::HideImmediate() {
 REGISTER_TYPE(HideOnAnyInput, Behaviour);
 
 void HideOnAnyInput::Describe(Fields<HideOnAnyInput>& fields) {
-    fields.Add("fadeGroup", &HideOnAnyInput::fadeGroup);
+    fields.Required("fadeGroup", &HideOnAnyInput::fadeGroup);
 }
 
 void HideOnAnyInput::LateUpdate() {

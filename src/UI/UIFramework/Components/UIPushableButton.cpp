@@ -17,7 +17,7 @@ REGISTER_TYPE(UIPushableButton, Widget);
 
 void UIPushableButton::Describe(Fields<UIPushableButton>& fields) {
     fields.Add("_onPointerDown", &UIPushableButton::_onPointerDown);
-    fields.Add("_shadow", &UIPushableButton::_shadow);
+    fields.Required("_shadow", &UIPushableButton::_shadow);
     fields.Add("_holdable", &UIPushableButton::_holdable);
     fields.Add("_initialDelay", &UIPushableButton::_initialDelay);
     fields.Add("_acceleration", &UIPushableButton::_acceleration);

@@ -9,7 +9,7 @@ using namespace Engine;
 REGISTER_TYPE(OpenWindowButton, Behaviour);
 
 void OpenWindowButton::Describe(Fields<OpenWindowButton>& fields) {
-    fields.Add("window", &OpenWindowButton::window);
+    fields.Required("window", &OpenWindowButton::window);
     fields.Inject(&OpenWindowButton::_windowManager);
 }
 
