@@ -12,6 +12,8 @@
 #include "Services/Publisher/Consent/UserConsentSettings.h"
 #include "Units/LifetimeManagement/LifetimeAsset.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace ContentCheck {
@@ -39,6 +41,22 @@ void ReadServiceViews() {
     }
 }
 
+/// The game looks each typed config up by its class, from its first step on, so a collection without one of them
+/// could not start.
+void RequireTypedConfigs(const Trelvik::Configs::ConfigCollection& collection) {
+    const Type& typed = TypeOf<Trelvik::Configs::ITypedConfig>();
+    for (const Type* type : Type::Registered()) {
+        if (type->IsInterface() || !type->CanCreate() || !type->Is(typed)) {
+            continue;
+        }
+        const auto isOfType = [type](const Ref<Trelvik::Configs::Config>& config) { return &TypeOf(*config) == type; };
+        if (std::ranges::none_of(collection.Configs, isOfType)) {
+            throw DataException("{}.json: Configs: there is no {}, which the game looks up",
+                                Trelvik::Configs::ConfigProvider::COLLECTION, type->Name());
+        }
+    }
+}
+
 } // namespace
 
 void ReadAll() {
@@ -46,6 +64,7 @@ void ReadAll() {
     // The configs lead to every fighter, window, effect and sound of the game.
     const auto& configs =
         resources.Load<Trelvik::Configs::ConfigCollection>(Trelvik::Configs::ConfigProvider::COLLECTION);
+    RequireTypedConfigs(configs);
     for (const Ref<Trelvik::Configs::Config>& config : configs.Configs) {
         if (const auto* scenes = dynamic_cast<const Game::Scenes::SceneList*>(config.Get())) {
             ReadScenes(*scenes);

@@ -3,6 +3,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Type.h"
 
 namespace Trelvik::Configs {
 
@@ -31,8 +32,23 @@ void ConfigCollection::Describe(Engine::Fields<ConfigCollection>& fields) {
     fields.AfterRead(&ConfigCollection::Check);
 }
 
-// Saves refer to a config by its identifier, so one that two share would be read back as the wrong one.
+// Checked as the collection is read, so that the start refuses what the config provider could not index.
 void ConfigCollection::Check() {
+    for (std::size_t i = 0; i < Configs.size(); ++i) {
+        if (!Configs[i]) {
+            throw Engine::FieldException(fmt::format("Configs[{}]", i),
+                                         "the entry is empty: name a config there, or take the entry out");
+        }
+        // A config of a typed class is the one that the game looks up by that class.
+        for (std::size_t earlier = 0; earlier < i && dynamic_cast<const ITypedConfig*>(Configs[i].Get()); ++earlier) {
+            if (&Engine::TypeOf(*Configs[earlier]) == &Engine::TypeOf(*Configs[i])) {
+                throw Engine::FieldException("Configs", "{} and {} are both a {}, which there is one of",
+                                             FileOf(*Configs[earlier], earlier), FileOf(*Configs[i], i),
+                                             Engine::TypeOf(*Configs[i]).Name());
+            }
+        }
+    }
+    // Saves refer to a config by its identifier, so one that two share would be read back as the wrong one.
     for (std::size_t i = 0; i < Configs.size(); ++i) {
         for (std::size_t earlier = 0; earlier < i && Configs[i]; ++earlier) {
             if (Configs[earlier] && Configs[earlier]->Guid.ToString() == Configs[i]->Guid.ToString()) {

@@ -312,11 +312,6 @@ TEST(LoadingState, WhatTheGameCannotStartWithoutIsSaidOnTheLoadingScreenForGood)
         const char* cause;
     };
     const Case cases[] = {
-        {"Config Collection.json", R"({"class": "ConfigCollection", "Configs": ["Configs/UIConfig",
-            "Configs/WindowsConfig", "Configs/SystemMessageConfig", "Configs/SettingsConfig", "Configs/GamePlayConfig",
-            "Configs/ActorsDataConfig", "Configs/LevelManagerConfig", "Configs/AdManagerConfig",
-            "Configs/AppLovinConfig", "Configs/AppMetricaConfig", "Configs/AppsFlyerConfig"]})",
-         "SceneList"},
         {"Configs/GamePlayConfig.json", R"({"class": "GamePlayConfig", "winLevel": 7})", "GamePlayConfig"},
         {"Configs/LevelManagerConfig.json", R"({"class": "LevelManagerConfig"})",
          "Configs/LevelManagerConfig.json: unit1_codes: there is no code"},
@@ -449,6 +444,17 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          "components.Text.outlineWidth: expected a number from 0 to the fontSize"},
         {"Sdk/Screen.json", ShippedWith("Sdk/Screen.json", "components", "3"),
          "Sdk/BannerAd.json: components: Sdk/Screen.json: components: expected an object"},
+        // A config that the game looks up by its class, left out, doubled or left empty.
+        {"Config Collection.json", R"({"class": "ConfigCollection", "Configs": ["Configs/UIConfig",
+            "Configs/WindowsConfig", "Configs/SystemMessageConfig", "Configs/SettingsConfig", "Configs/GamePlayConfig",
+            "Configs/ActorsDataConfig", "Configs/LevelManagerConfig", "Configs/AdManagerConfig",
+            "Configs/AppLovinConfig", "Configs/AppMetricaConfig", "Configs/AppsFlyerConfig"]})",
+         "Config Collection.json: Configs: there is no SceneList, which the game looks up"},
+        {"Config Collection.json", ShippedWith("Config Collection.json", "Configs.0", R"("Configs/GamePlayConfig")"),
+         "Config Collection.json: Configs: Configs/GamePlayConfig.json and Configs/GamePlayConfig.json are both a "
+         "GamePlayConfig"},
+        {"Config Collection.json", ShippedWith("Config Collection.json", "Configs.1", "null"),
+         "Config Collection.json: Configs[1]: the entry is empty"},
         // A key written twice, where the later would win without a word.
         {"Looks/Bomb.json",
          R"({"components": {},)" + ShippedWith("Looks/Bomb.json", "components.MeshRenderer.lean", "17").substr(1),

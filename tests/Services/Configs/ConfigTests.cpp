@@ -65,8 +65,9 @@ TEST(ConfigProvider, ABrokenCollectionFailsItsStepAndSaysWhy) {
     for (
         const auto& [collection, reason] : {
             Case{R"({"class": "RulesConfig"})", "not a ConfigCollection"},
-            {of(R"({"class": "RulesConfig"}, null)"), "Entry 1"},
-            {of(R"({"class": "RulesConfig"}, {"class": "RulesConfig"})"), "more than one RulesConfig"},
+            {of(R"({"class": "RulesConfig"}, null)"), "Configs[1]: the entry is empty"},
+            {of(R"({"class": "RulesConfig"}, {"class": "RulesConfig"})"),
+             "Configs: Configs[0] and Configs[1] are both a RulesConfig"},
             {of(R"({"class": "OfferConfig", "Guid": {"Value": "a"}}, {"class": "RulesConfig", "Guid": {"Value": "a"}})"),
              "Configs: Configs[0] and Configs[1] have the same identifier, a;"},
             {of(R"("Nowhere")"), "Nowhere"},
