@@ -16,6 +16,7 @@ namespace Engine {
 REGISTER_TYPE(Animator, Behaviour);
 
 void Animator::Describe(Fields<Animator>& fields) {
+    fields.Needs<MeshRenderer>();
     fields.Required("controller", &Animator::controller);
     fields.AfterRead(&Animator::SizeParameters);
 }

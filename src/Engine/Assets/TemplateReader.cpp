@@ -4,6 +4,8 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/World.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -44,6 +46,20 @@ void ReadObjectSettings(const DataReader& data, SceneObject& object) {
     }
 }
 
+/// Throws at the component's field unless its object carries each component that it needs.
+void RequireNeededComponents(const Component& component, const DataReader& fields) {
+    const SceneObject& object = component.GetSceneObject();
+    TypeOf(component).ForEachPart(
+        const_cast<void*>(dynamic_cast<const void*>(&component)), [&](const Type::Members& members, void* /*part*/) {
+            for (const Type* needed : members.neededComponents) {
+                const auto isNeeded = [needed](const Component* other) { return TypeOf(*other).Is(*needed); };
+                if (std::ranges::none_of(object.GetComponents<Component>(), isNeeded)) {
+                    fields.Fail(fmt::format("needs a {} on its object", needed->Name()));
+                }
+            }
+        });
+}
+
 } // namespace
 
 TemplateReader::TemplateReader(const DataReader& document, const std::string& name, IReferences& assets)
@@ -75,6 +91,9 @@ void TemplateReader::ReadFields() {
     for (const auto& [component, fields] : _components) {
         _beingRead = &component->GetSceneObject();
         fields.With(*this).ReadFields(TypeOf(*component), dynamic_cast<void*>(component));
+    }
+    for (const auto& [component, fields] : _components) {
+        RequireNeededComponents(*component, fields);
     }
     for (const auto& [object, data] : _objects) {
         ReadObjectSettings(data, *object);

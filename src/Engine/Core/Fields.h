@@ -194,6 +194,13 @@ public:
         Own().afterRead = [method](void* owner) { (Self(owner).*method)(); };
     }
 
+    /// For a component that follows others on its object from its first callback on: a template that leaves one of
+    /// them out is refused as it is read, with the component's field, not once the game plays.
+    template <class... Components>
+    void Needs() {
+        (Own().neededComponents.push_back(&TypeOf<Components>()), ...);
+    }
+
     /// Called before the fields are written or copied.
     void BeforeWrite(void (T::*method)()) {
         Own().beforeWrite = [method](void* owner) { (Self(owner).*method)(); };

@@ -45,6 +45,8 @@ public:
         std::vector<std::function<void(void* owner, Resolver&)>> injections;
         std::function<void(void* owner)> afterRead;
         std::function<void(void* owner)> beforeWrite;
+        /// For a component: the classes of the components that its object must carry beside it.
+        std::vector<const Type*> neededComponents;
         std::vector<std::string> fileEndings;
         std::function<void(void* asset, const std::string& file)> readFile;
         void (*startUpHook)() = nullptr;

@@ -9,6 +9,7 @@ namespace Engine {
 REGISTER_TYPE(PointerRaycaster, Behaviour);
 
 void PointerRaycaster::Describe(Fields<PointerRaycaster>& fields) {
+    fields.Needs<Camera>();
     fields.Add("layers", &PointerRaycaster::layers);
 }
 

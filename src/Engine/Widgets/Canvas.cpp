@@ -3,6 +3,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Widgets/RectTransform.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ REGISTER_TYPE(Raycaster, Behaviour);
 REGISTER_TYPE(Clip, Widget);
 
 void Canvas::Describe(Fields<Canvas>& fields) {
+    fields.Needs<RectTransform>();
     fields.Add("worldSpace", &Canvas::worldSpace);
     fields.Add("sortOrder", &Canvas::sortOrder);
 }

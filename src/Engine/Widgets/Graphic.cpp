@@ -1,6 +1,7 @@
 #include "Engine/Widgets/Graphic.h"
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Widgets/RectTransform.h"
 
 namespace Engine {
 
@@ -8,6 +9,7 @@ REGISTER_TYPE(Graphic, Widget);
 REGISTER_TYPE(Shadow, Behaviour);
 
 void Graphic::Describe(Fields<Graphic>& fields) {
+    fields.Needs<RectTransform>();
     fields.Add("color", &Graphic::color);
     fields.Add("raycastTarget", &Graphic::raycastTarget);
 }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Widgets/AlphaGroup.h"
 
 namespace Trelvik::UIFramework {
 
@@ -11,6 +12,7 @@ using namespace Engine;
 REGISTER_TYPE(UIElement, Mabrion::LifetimeManagement::LifetimeBehaviour);
 
 void UIElement::Describe(Fields<UIElement>& fields) {
+    fields.Needs<AlphaGroup>();
     fields.Add("_duration", &UIElement::_duration);
     fields.Operation("Show", &UIElement::Show);
     fields.Operation("Hide", &UIElement::Hide);

@@ -238,6 +238,10 @@ TEST(Assets, ABadOneFailsWithItsFileAndField) {
         {R"({"components": {"MeshRenderer": {}}})", "Bad.json: components.MeshRenderer.model: expected a reference"},
         {R"({"components": {"Animator": {"controller": null}}})",
          "Bad.json: components.Animator.controller: expected a reference"},
+        // A component that follows another on its object, which the template leaves out.
+        {R"({"components": {"Canvas": {}}})", "Bad.json: components.Canvas: needs a RectTransform on its object"},
+        {R"({"children": {"Eye": {"components": {"PointerRaycaster": {}}}}})",
+         "Bad.json: children.Eye.components.PointerRaycaster: needs a Camera on its object"},
         // Lengths, times and sizes beyond what a frame or the physics can play.
         {R"({"class": "AnimationClip", "length": 1e-13, "loops": true, "events": [{"operation": "Hit"}]})",
          "Bad.json: length: expected a number from 0.01 to 600"},

@@ -455,6 +455,12 @@ TEST(LoadingState, AMistakeInAnyContentStopsTheStartBeforeAnythingIsShownOrSaved
          "GamePlayConfig"},
         {"Config Collection.json", ShippedWith("Config Collection.json", "Configs.1", "null"),
          "Config Collection.json: Configs[1]: the entry is empty"},
+        // A component that another on the same object follows.
+        {"UI/HealthBar.json", ShippedWith("UI/HealthBar.json", "components.RectTransform", std::nullopt),
+         "Fighters/Bonko1.json: children.HealthBar.components.Canvas: UI/HealthBar.json: components.Canvas: needs a "
+         "RectTransform on its object"},
+        {"Looks/Camera.json", ShippedWith("Looks/Camera.json", "components", "{}"),
+         "Scenes/Main.json: children.Camera.components.PointerRaycaster: needs a Camera on its object"},
         // A key written twice, where the later would win without a word.
         {"Looks/Bomb.json",
          R"({"components": {},)" + ShippedWith("Looks/Bomb.json", "components.MeshRenderer.lean", "17").substr(1),

@@ -1,5 +1,7 @@
 #include "UI/UIFramework/Components/EventTriggerInstruction.h"
 
+#include "Engine/Core/Fields.h"
+#include "Engine/Input/EventTrigger.h"
 #include "Events/DisposableActions/WidgetExtensions.h"
 
 namespace Trelvik::UIFramework::Components {
@@ -13,6 +15,7 @@ void YieldInstructionList::Describe(Fields<YieldInstructionList>& fields) {
 }
 
 void EventTriggerInstruction::Describe(Fields<EventTriggerInstruction>& fields) {
+    fields.Needs<EventTrigger>();
     fields.Add("instructions", &EventTriggerInstruction::instructions);
     fields.Inject(&EventTriggerInstruction::TakeLaunchers);
 }

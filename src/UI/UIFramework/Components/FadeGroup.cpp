@@ -3,6 +3,7 @@
 #include "Engine/Core/Fields.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Widgets/AlphaGroup.h"
 
 namespace Trelvik::UIFramework::Components {
 
@@ -11,6 +12,7 @@ using namespace Engine;
 REGISTER_TYPE(FadeGroup, Behaviour);
 
 void FadeGroup::Describe(Fields<FadeGroup>& fields) {
+    fields.Needs<AlphaGroup>();
     fields.Add("duration", &FadeGroup::duration);
     fields.Add("showEase", &FadeGroup::showEase);
     fields.Add("hideEase", &FadeGroup::hideEase);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Widgets/Image.h"
 
 #include <glm/common.hpp>
 
@@ -12,6 +13,7 @@ using namespace Engine;
 REGISTER_TYPE(ImageScrolling, Behaviour);
 
 void ImageScrolling::Describe(Fields<ImageScrolling>& fields) {
+    fields.Needs<Image>();
     fields.Add("speed", &ImageScrolling::speed);
     fields.Add("direction", &ImageScrolling::direction);
 }

@@ -16,6 +16,7 @@ constexpr float PUSH_SECONDS = 0.2f;
 REGISTER_TYPE(UIPushableButton, Widget);
 
 void UIPushableButton::Describe(Fields<UIPushableButton>& fields) {
+    fields.Needs<EventTrigger>();
     fields.Add("_onPointerDown", &UIPushableButton::_onPointerDown);
     fields.Required("_shadow", &UIPushableButton::_shadow);
     fields.Add("_holdable", &UIPushableButton::_holdable);

@@ -1,6 +1,7 @@
 #include "UI/UIFramework/Components/UIScalableButton.h"
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Input/EventTrigger.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Events/DisposableActions/WidgetExtensions.h"
 
@@ -19,6 +20,7 @@ constexpr Tweens::Shake REFUSAL{.strength = 2, .vibrato = 15, .randomness = 90, 
 REGISTER_TYPE(UIScalableButton, Behaviour);
 
 void UIScalableButton::Describe(Fields<UIScalableButton>& fields) {
+    fields.Needs<EventTrigger>();
     fields.Add("_interactable", &UIScalableButton::_interactable);
     fields.Operation("SetInteractable", &UIScalableButton::SetInteractable);
 }

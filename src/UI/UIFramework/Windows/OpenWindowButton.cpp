@@ -1,5 +1,7 @@
 #include "UI/UIFramework/Windows/OpenWindowButton.h"
 
+#include "Engine/Core/Fields.h"
+#include "Engine/Widgets/Button.h"
 #include "Events/DisposableActions/WidgetExtensions.h"
 
 namespace Trelvik::UIFramework::Windows {
@@ -9,6 +11,7 @@ using namespace Engine;
 REGISTER_TYPE(OpenWindowButton, Behaviour);
 
 void OpenWindowButton::Describe(Fields<OpenWindowButton>& fields) {
+    fields.Needs<Button>();
     fields.Required("window", &OpenWindowButton::window);
     fields.Inject(&OpenWindowButton::_windowManager);
 }
