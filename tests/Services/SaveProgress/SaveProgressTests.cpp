@@ -787,7 +787,9 @@ TEST_F(SaveProgressTest, ARecordOfWhichNoCopyCanBeKeptIsNotWrittenOver) {
         EndFrame();
         world.App().SetPaused(true);
         EXPECT_EQ(File("Camp.json"), text) << what;
-        EXPECT_THAT(world.Log().TakeErrors(), Contains(HasSubstr("Nothing is saved in this run"))) << what;
+        EXPECT_THAT(world.Log().TakeErrors(),
+                    Contains(AllOf(HasSubstr("Nothing is saved in this run"), HasSubstr("Input/output error"))))
+            << what;
     }
 }
 
