@@ -87,6 +87,7 @@ FaultyDisk::Verdict FaultyDisk::Decide(DiskCall::Kind kind, const std::function<
     case DiskFault::Kind::PowerCut: CutPower(); return Verdict::Fails;
     case DiskFault::Kind::FailOnce: return Verdict::Fails;
     case DiskFault::Kind::FailAfter: return Verdict::FailsAfterwards;
+    case DiskFault::Kind::Refuse: return Verdict::Fails;
     }
     return Verdict::Fails;
 }

@@ -42,6 +42,9 @@ struct DiskFault {
         FailOnce,
         /// That call does what it was asked and then reports a failure, and the ones after it work.
         FailAfter,
+        /// As a folder that may not be written: every call for which `only` holds fails and does nothing, from the
+        /// one after `allowed` on, and the others work.
+        Refuse,
     };
 
     /// The calls that work before it breaks off.
