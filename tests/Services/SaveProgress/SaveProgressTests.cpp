@@ -120,7 +120,13 @@ struct SaveProgressTest : testing::Test {
     std::string File(const std::string& name) const { return world.Data().Read("Saves/" + name); }
     bool HasFile(const std::string& name) const { return world.Data().Contains("Saves/" + name); }
     int StoredLevel(const std::string& key) const {
-        return JsonSerializer().Deserialize<Camp>(File(key + ".json"))->level;
+        const auto camp = JsonSerializer().Deserialize<Camp>(File(key + ".json"));
+        return camp ? camp->level : throw KeyNotFoundException("{}.json holds no record", key);
+    }
+    /// The record of a key, which the test requires: a missing one fails it with the key.
+    std::shared_ptr<Camp> Found(const std::string& key) const {
+        auto camp = saves->TryGet<Camp>(key);
+        return camp ? camp : throw KeyNotFoundException("There is no record of {}", key);
     }
 
     Testing::TestWorld world;
@@ -169,7 +175,7 @@ TEST_F(SaveProgressTest, WritesTheExactTextAndReadsItBack) {
     }
 
     Launch("");
-    EXPECT_FALSE(saves->TryGet<Camp>("Camp")->heroes.at(0).skin) << "Its config has left the collection";
+    EXPECT_FALSE(Found("Camp")->heroes.at(0).skin) << "Its config has left the collection";
 }
 
 TEST_F(SaveProgressTest, NamesAFewOfTheManyFieldsThatItDoesNotKnowAndHowManyThereAre) {
@@ -180,7 +186,7 @@ TEST_F(SaveProgressTest, NamesAFewOfTheManyFieldsThatItDoesNotKnowAndHowManyTher
     world.Data().Write("Saves/Camp.json", record + "}");
     Launch();
 
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4);
+    EXPECT_EQ(Found("Camp")->level, 4);
     const std::vector<std::string> warnings = world.Log().Take(LogType::Warning);
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_THAT(warnings[0],
@@ -194,7 +200,9 @@ TEST_F(SaveProgressTest, GoldKeepsEveryBit) {
     for (const double gold : {0.1 + 0.2, 1234.5, 9007199254740993.0, 1e21, 1.7976931348623157e308, 5e-324}) {
         saves->Set("Camp", std::make_shared<Camp>(Camp{.gold = gold}));
         EndFrame();
-        EXPECT_EQ(world.GetContainer().Resolve<IProgressContainer>().TryLoad<Camp>("Camp")->gold, gold);
+        const auto loaded = world.GetContainer().Resolve<IProgressContainer>().TryLoad<Camp>("Camp");
+        ASSERT_TRUE(loaded) << gold;
+        EXPECT_EQ(loaded->gold, gold);
     }
 }
 
@@ -207,7 +215,7 @@ TEST_F(SaveProgressTest, ReadsTheFilesOfOtherVersionsAndKeepsWhatItDoesNotKnowBe
     Launch();
 
     EXPECT_FALSE(saves->HasKey("Camp"));
-    const auto camp = saves->TryGet<Camp>("Camp");
+    const auto camp = Found("Camp");
     EXPECT_EQ(camp->level, 7);
     EXPECT_EQ(camp->gold, 50);
     EXPECT_EQ(saves->Get<Camp>("Camp"), camp);
@@ -243,7 +251,7 @@ TEST_F(SaveProgressTest, SetsAsideUnreadWhatIsNoRegularFileOfARecordsSize) {
     std::filesystem::resize_file(saveFolder / "Sparse.json", std::uintmax_t(1) << 40);
     Launch();
 
-    EXPECT_EQ(saves->TryGet<Camp>("Exact")->level, 2) << "A record of exactly the limit is read";
+    EXPECT_EQ(Found("Exact")->level, 2) << "A record of exactly the limit is read";
     for (const std::string key : {"Pipe", "Zeros", "Huge", "Sparse"}) {
         EXPECT_FALSE(saves->TryGet<Camp>(key)) << key;
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr(key + ".json"), HasSubstr("damaged"))));
@@ -278,7 +286,7 @@ TEST_F(SaveProgressTest, KeepsEveryDamagedFileAndStartsThatRecordAnew) {
         EXPECT_FALSE(saves->TryGet<Camp>("Camp")) << i;
         EXPECT_EQ(saves->Get<Camp>("Camp")->level, 1) << i;
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr(copyName(i))));
-        EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 8);
+        EXPECT_EQ(Found("Other")->level, 8);
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(File(copyName(i)), texts[i]);
@@ -288,7 +296,7 @@ TEST_F(SaveProgressTest, KeepsEveryDamagedFileAndStartsThatRecordAnew) {
 TEST_F(SaveProgressTest, AnOwnerThatMendsItsRecordKeepsTheFileAsFound) {
     world.Data().Write("Saves/Camp.json", R"({"Level": -3})");
     Launch();
-    saves->TryGet<Camp>("Camp")->level = 1;
+    Found("Camp")->level = 1;
     saves->SaveMended("Camp", "the level is below 1");
     EndFrame();
 
@@ -380,8 +388,8 @@ TEST_F(SaveProgressTest, AWriteThatFailsIsOneErrorAndItsRecordGoesIntoTheNextWri
     saves->Save("Other");
     EndFrame();
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 3);
-    EXPECT_EQ(saves->TryGet<Camp>("Other")->name, "moved");
+    EXPECT_EQ(Found("Camp")->level, 3);
+    EXPECT_EQ(Found("Other")->name, "moved");
     EXPECT_EQ(failures, 2);
 }
 
@@ -509,7 +517,7 @@ TEST_F(SaveProgressTest, ARecordThatTheDiskFailsToGiveIsNeitherSetAsideNorWritte
     EXPECT_FALSE(HasFile("Camp.json.damaged"));
 
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 6);
+    EXPECT_EQ(Found("Camp")->level, 6);
 }
 
 TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALaterOneFinishesIt) {
@@ -533,8 +541,8 @@ TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALat
 
         Launch();
         EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << allowed;
-        EXPECT_THAT(saves->TryGet<Camp>("A")->level, testing::AnyOf(2, 3)) << allowed;
-        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2) << "The journal's record, whatever that run did: " << allowed;
+        EXPECT_THAT(Found("A")->level, testing::AnyOf(2, 3)) << allowed;
+        EXPECT_EQ(Found("B")->level, 2) << "The journal's record, whatever that run did: " << allowed;
         EXPECT_FALSE(HasFile("Commit.journal")) << allowed;
         if (!brokeOff) {
             EXPECT_GE(allowed, 8) << "A start that finishes a commit of two records makes this many calls";
@@ -579,7 +587,7 @@ TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutI
         std::filesystem::remove(saveFolder / "Commit.journal");
         make();
         Launch();
-        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 1) << what;
+        EXPECT_EQ(Found("A")->level, 1) << what;
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("Commit.journal"), HasSubstr("damaged"))))
             << what;
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(saveFolder / "Commit.journal.damaged")))
@@ -591,7 +599,7 @@ TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutI
     std::filesystem::remove_all(saveFolder);
     LeaveJournal({"A"}, 1, 2, R"(["A", "Renamed", "Camps/Gone"])");
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2) << "A key whose copy was renamed before a kill is passed over";
+    EXPECT_EQ(Found("A")->level, 2) << "A key whose copy was renamed before a kill is passed over";
     EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
     EXPECT_FALSE(HasFile("Commit.journal"));
 }
@@ -614,7 +622,7 @@ TEST_F(SaveProgressTest, WhatStandsAtARecordsNameOrItsNewCopysIsSetAsideAndTheCo
 
     Launch();
     for (const std::string& key : keys) {
-        EXPECT_EQ(saves->TryGet<Camp>(key)->level, 2) << key;
+        EXPECT_EQ(Found(key)->level, 2) << key;
     }
     EXPECT_EQ(File("A.json.damaged/inside"), "kept");
     EXPECT_EQ(File("B.json.tmp.damaged/inside"), "kept");
@@ -641,7 +649,7 @@ TEST_F(SaveProgressTest, WithoutTheDataFoldersLockNothingIsReadOrWritten) {
 
     world.Host().machine.lockFailure.clear();
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 5);
+    EXPECT_EQ(Found("Camp")->level, 5);
 }
 
 TEST_F(SaveProgressTest, WhatStandsAtTheSaveFoldersNameIsSetAsideAndALinkToAFolderIsFollowed) {
@@ -675,7 +683,7 @@ TEST_F(SaveProgressTest, WhatStandsAtTheSaveFoldersNameIsSetAsideAndALinkToAFold
         saves->Save("Camp");
         EndFrame();
         Launch();
-        EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4) << what;
+        EXPECT_EQ(Found("Camp")->level, 4) << what;
         EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << what;
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(world.Data().Path() / "Saves.damaged")));
         EXPECT_FALSE(outside.Contains("gone")) << what;
@@ -688,7 +696,9 @@ TEST_F(SaveProgressTest, WhatStandsAtTheSaveFoldersNameIsSetAsideAndALinkToAFold
     Launch();
     saves->Get<Camp>("Elsewhere")->level = 5;
     EndFrame();
-    EXPECT_EQ(JsonSerializer().Deserialize<Camp>(outside.Read("Elsewhere.json"))->level, 5);
+    const auto elsewhere = JsonSerializer().Deserialize<Camp>(outside.Read("Elsewhere.json"));
+    ASSERT_TRUE(elsewhere);
+    EXPECT_EQ(elsewhere->level, 5);
     EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
 }
 
@@ -731,8 +741,8 @@ TEST_F(SaveProgressTest, AnEntryThatWillAlwaysFailIsSetAsideOnceAndSavingGoesOn)
         saves->Get<Camp>("Other")->level = 3;
         EndFrame();
         Launch();
-        EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 3) << what;
-        EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 3) << what;
+        EXPECT_EQ(Found("Camp")->level, 3) << what;
+        EXPECT_EQ(Found("Other")->level, 3) << what;
         EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << what;
     }
 }
@@ -752,7 +762,7 @@ TEST_F(SaveProgressTest, AStartThatCannotOpenTheSaveFolderThatIsThereWritesNothi
     EXPECT_EQ(File("Camp.json"), stored);
 
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 6);
+    EXPECT_EQ(Found("Camp")->level, 6);
 }
 
 TEST_F(SaveProgressTest, ARecordOfWhichNoCopyCanBeKeptIsNotWrittenOver) {
@@ -802,9 +812,9 @@ TEST_F(SaveProgressTest, ARecordInAFolderOfItsOwnLastsThroughAPowerCutOnceItIsSa
     EndFrame();
     world.Host().disk.CutPower();
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Fresh/Camp")->level, 4);
-    EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 4);
-    EXPECT_EQ(saves->TryGet<Camp>("Newer/Camp")->level, 5);
+    EXPECT_EQ(Found("Fresh/Camp")->level, 4);
+    EXPECT_EQ(Found("Other")->level, 4);
+    EXPECT_EQ(Found("Newer/Camp")->level, 5);
 }
 
 TEST_F(SaveProgressTest, AStartThatCannotFinishTheJournalPlaysOnFromItsNewCopiesAndWritesNothing) {
@@ -817,16 +827,16 @@ TEST_F(SaveProgressTest, AStartThatCannotFinishTheJournalPlaysOnFromItsNewCopies
                           }});
         ASSERT_TRUE(fault.happened);
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("the last save cannot be finished")));
-        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2) << "Rename " << failing;
-        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2) << "Rename " << failing;
+        EXPECT_EQ(Found("A")->level, 2) << "Rename " << failing;
+        EXPECT_EQ(Found("B")->level, 2) << "Rename " << failing;
         saves->Save("A");
         EndFrame();
         EXPECT_TRUE(HasFile("Commit.journal")) << "Left for a start that can finish it";
         EXPECT_TRUE(HasFile("B.json.tmp"));
 
         Launch();
-        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2);
-        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2);
+        EXPECT_EQ(Found("A")->level, 2);
+        EXPECT_EQ(Found("B")->level, 2);
         EXPECT_FALSE(HasFile("Commit.journal"));
     }
 }
