@@ -305,6 +305,28 @@ TEST_F(SaveProgressTest, AnOwnerThatMendsItsRecordKeepsTheFileAsFound) {
     EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("Camp.json"), HasSubstr("below 1"))));
 }
 
+TEST_F(SaveProgressTest, ACopyKeptAsFoundBesideAnEarlierOneIsNumberedAndBothStay) {
+    world.Data().Write("Saves/Camp.json.damaged", "earlier");
+    // Each way of keeping a copy of a file that is then written over: a mended record, and one with unknown fields.
+    const std::string texts[] = {R"({"Level": -3})", R"({"Level": 4, "Moat": 1})", R"({"Level": -5})"};
+    for (const std::string& text : texts) {
+        world.Data().Write("Saves/Camp.json", text);
+        Launch();
+        const auto camp = Found("Camp");
+        if (camp->level < 1) {
+            camp->level = 1;
+            saves->SaveMended("Camp", "the level is below 1");
+        } else {
+            saves->Save("Camp");
+        }
+        EndFrame();
+    }
+    EXPECT_EQ(File("Camp.json.damaged"), "earlier");
+    EXPECT_EQ(File("Camp.json.damaged2"), texts[0]);
+    EXPECT_EQ(File("Camp.json.damaged3"), texts[1]);
+    EXPECT_EQ(File("Camp.json.damaged4"), texts[2]);
+}
+
 TEST_F(SaveProgressTest, WritesNothingForAnUnknownKeyOrWhileDisabled) {
     saves->Save("Camp");
     EXPECT_THAT(world.Log().TakeErrors(), ElementsAre("Save data has not key Camp, use set for apply new data"));
@@ -520,6 +542,53 @@ TEST_F(SaveProgressTest, ARecordThatTheDiskFailsToGiveIsNeitherSetAsideNorWritte
     EXPECT_EQ(Found("Camp")->level, 6);
 }
 
+TEST_F(SaveProgressTest, AFolderFlushThatFailsBeforeTheJournalFailsTheCommitAndAPowerCutThenMixesNoRecords) {
+    const std::vector<std::string> keys{"Camps/A", "Forts/B"};
+    const auto levels = [&] {
+        std::vector<int> found;
+        for (const std::string& key : keys) {
+            found.push_back(Found(key)->level);
+        }
+        return found;
+    };
+    // The game is killed at each call after the failed flush in turn, and then the power goes.
+    for (int killedAfter = 0;; ++killedAfter) {
+        std::filesystem::remove_all(world.Data().Path() / "Saves");
+        Launch();
+        for (const std::string& key : keys) {
+            saves->Get<Camp>(key);
+        }
+        EndFrame();
+        int failures = 0;
+        const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
+        const DiskFault& fault =
+            BreakSaves({.allowed = 0,
+                        .kind = DiskFault::Kind::FailOnce,
+                        .only =
+                            [](const DiskCall& call) {
+                                return call.kind == DiskCall::Kind::Sync && call.path.filename() == "Camps";
+                            },
+                        .killedAfter = killedAfter});
+        for (const std::string& key : keys) {
+            Found(key)->level = 2;
+            saves->Save(key);
+        }
+        EndFrame();
+        ASSERT_TRUE(fault.happened);
+        EXPECT_EQ(failures, 1) << "Killed " << killedAfter << " calls after the flush";
+        const bool wasKilled = fault.killed;
+        world.Host().disk.CutPower();
+        world.Log().TakeErrors();
+
+        Launch();
+        EXPECT_THAT(levels(), ElementsAre(1, 1)) << "Killed " << killedAfter << " calls after the flush";
+        EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
+        if (!wasKilled) {
+            break;
+        }
+    }
+}
+
 TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALaterOneFinishesIt) {
     const std::vector<std::string> keys{"A", "B"};
     for (int allowed = 0;; ++allowed) {
@@ -574,6 +643,12 @@ TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutI
         {"a socket", [&] { Testing::PlantSocket(saveFolder / "Commit.journal"); }},
         {"a key too long for a name",
          [&] { world.Data().Write("Saves/Commit.journal", fmt::format(R"(["A", "{}"])", std::string(300, 'k'))); }},
+        {"a key whose record's name fits and whose new copy's does not",
+         [&] {
+             world.Data().Write(
+                 "Saves/Commit.journal",
+                 fmt::format(R"(["A", "{}"])", std::string(NAME_MAX - std::string_view(".json").size(), 'k')));
+         }},
         {"a key below a record", [&] { world.Data().Write("Saves/Commit.journal", R"(["A", "A.json/x"])"); }},
         {"a key below a link",
          [&] {
