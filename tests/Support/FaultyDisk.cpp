@@ -246,10 +246,10 @@ int FaultyDisk::OpenAt(int folder, const char* name, int flags, mode_t mode) {
     return opened;
 }
 
-int FaultyDisk::MakeFolderAt(int folder, const char* name) {
+int FaultyDisk::MakeFolderAt(int folder, const char* name, mode_t mode) {
     NoteName(folder, name);
     return Run<int>(
-        DiskCall::Kind::MakeFolder, [&] { return PathOf(folder) / name; }, [&] { return mkdirat(folder, name, 0777); });
+        DiskCall::Kind::MakeFolder, [&] { return PathOf(folder) / name; }, [&] { return mkdirat(folder, name, mode); });
 }
 
 ssize_t FaultyDisk::Read(int file, void* buffer, std::size_t size) {

@@ -85,7 +85,7 @@ public:
 
     int Open(const char* path, int flags) override;
     int OpenAt(int folder, const char* name, int flags, mode_t mode) override;
-    int MakeFolderAt(int folder, const char* name) override;
+    int MakeFolderAt(int folder, const char* name, mode_t mode) override;
     ssize_t Read(int file, void* buffer, std::size_t size) override;
     ssize_t ReadAt(int file, void* buffer, std::size_t size, off_t offset) override;
     ssize_t Write(int file, const void* data, std::size_t size) override;
