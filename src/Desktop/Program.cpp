@@ -35,14 +35,10 @@ std::filesystem::path TakeFolder(char* path, std::string_view purpose) {
     return owned.get();
 }
 
-/// Where SDL keeps the data folder, which it makes. Where it cannot, as in a read-only home, the same path names the
-/// folder in what the game says, and the game plays from memory.
+/// Where SDL keeps a program's data for the company and the product. The application makes it, each folder lasting in
+/// its parent. Where it cannot, as in a read-only home, the same path names the folder in what the game says, and the
+/// game plays from memory.
 std::filesystem::path DataFolderOf(const std::string& companyName, const std::string& productName) {
-    if (const std::unique_ptr<char, decltype(&SDL_free)> made(SDL_GetPrefPath(companyName.c_str(), productName.c_str()),
-                                                              SDL_free);
-        made) {
-        return made.get();
-    }
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = dataHome && *dataHome ? std::filesystem::path(dataHome)

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Preferences.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Host/IHttpClient.h"
@@ -69,6 +70,9 @@ void Application::ClearScenesAndWork() {
 void Application::LockDataFolder() {
     std::string refusal;
     try {
+        // On a new player's first start: each folder on the way lasts in its parent before the next is made in it, so
+        // a power cut in that first minute cannot take the folder, and what was saved in it, away.
+        Files::Folder::Open(_host.disk, _settings.dataFolder, true);
         _dataFolderLock = _host.machine.TryLockFile(_settings.dataFolder / DATA_FOLDER_LOCK);
         _isDataFolderHeldElsewhere = !_dataFolderLock;
         if (_isDataFolderHeldElsewhere) {

@@ -140,12 +140,24 @@ class RealProgram:
             print(self.log())
         self._folder.cleanup()
 
-    def start(self, file_size_limit=None):
+    def start(self, file_size_limit=None, user=None):
         """With a limit, no file that the program writes can grow beyond it. Its log then goes through a pipe, since it
-        could not write a file of its own either."""
+        could not write a file of its own either. Given a user id, which only root can give, it runs as that user, to
+        whom its own folder is open."""
         if file_size_limit is None:
+            environment, become = self.environment, None
+            if user is not None:
+                os.chmod(self.executable.parent, 0o755)
+                environment = {**self.environment, "HOME": "/nonexistent"}
+
+                def become():
+                    os.setgroups([])
+                    os.setgid(user)
+                    os.setuid(user)
+
             with self._log.open("w") as log:
-                self.process = subprocess.Popen([self.executable], env=self.environment, stderr=log, cwd="/")
+                self.process = subprocess.Popen([self.executable], env=environment, stderr=log, cwd="/",
+                                                preexec_fn=become)
             return
 
         def limit():

@@ -1,6 +1,7 @@
 """A second copy of the real program on the same data says that the game is already running, and leaves the data to
 the first. usage: second_copy_test.py PROGRAM"""
 
+import os
 import signal
 import sys
 import tempfile
@@ -8,7 +9,7 @@ import time
 import unittest
 from pathlib import Path
 
-from real_program import BUY_BONKO, RealProgram, virtual_display
+from real_program import ACCEPT_CONSENT, ACCEPT_TERMS, BUY_BONKO, RealProgram, virtual_display
 
 PROGRAM = sys.argv.pop(1)
 
@@ -71,6 +72,29 @@ class SecondCopy(unittest.TestCase):
                 self.assertIn("cannot be locked", complaints[0])
                 self.assertEqual(game.end(), 0)
             self.assertEqual(home.read_text(), "")
+
+    def test_a_player_who_may_not_write_the_data_folder_is_asked_and_told_that_the_answers_are_not_kept(self):
+        with virtual_display() as display, RealProgram(PROGRAM, display) as game:
+            # Made for the player by somebody else, as an administrator may: it can be read and locked, not written.
+            game.data.mkdir(parents=True)
+            (game.data / "Folder.lock").write_text("")
+            if os.geteuid() == 0:
+                # Root may write anything, so the program runs as the user that owns nothing.
+                game.start(user=65534)
+            else:
+                game.data.chmod(0o555)
+                game.start()
+
+            def said(key):
+                return any(f"so {key} is kept for this run only" in line and "Permission denied" in line
+                           for line in game.complaints())
+
+            game.wait_until(lambda: said("cons"), clicking=ACCEPT_TERMS)
+            game.wait_until(lambda: said("ConsentSdk.Answer"), clicking=ACCEPT_CONSENT)
+            self.assertEqual(game.end(), 0)
+            self.assertNotIn("[Exception]", game.log())
+            game.data.chmod(0o755)
+            self.assertEqual(sorted(entry.name for entry in game.data.iterdir()), ["Folder.lock"])
 
 
 if __name__ == "__main__":

@@ -87,6 +87,7 @@ FaultyDisk::Verdict FaultyDisk::Decide(DiskCall::Kind kind, const std::function<
     case DiskFault::Kind::PowerCut: CutPower(); return Verdict::Fails;
     case DiskFault::Kind::FailOnce: return Verdict::Fails;
     case DiskFault::Kind::FailAfter: return Verdict::FailsAfterwards;
+    case DiskFault::Kind::Refuse: return Verdict::Fails;
     }
     return Verdict::Fails;
 }
@@ -233,19 +234,22 @@ int FaultyDisk::OpenAt(int folder, const char* name, int flags, mode_t mode) {
     }
     const DiskCall::Kind kind = (flags & O_CREAT) ? DiskCall::Kind::Create : DiskCall::Kind::Open;
     const int opened = Run<int>(kind, path, [&] { return openat(folder, name, flags, mode); });
+    // What the call said, which the look at the name below must not overwrite.
+    const int error = errno;
     if (creates && IsTracking()) {
         // A new file holds nothing that lasts until it is flushed.
         if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
             _unsynced.insert_or_assign(std::pair{status.st_dev, status.st_ino}, std::pair{std::string(), path()});
         }
     }
+    errno = error;
     return opened;
 }
 
-int FaultyDisk::MakeFolderAt(int folder, const char* name) {
+int FaultyDisk::MakeFolderAt(int folder, const char* name, mode_t mode) {
     NoteName(folder, name);
     return Run<int>(
-        DiskCall::Kind::MakeFolder, [&] { return PathOf(folder) / name; }, [&] { return mkdirat(folder, name, 0777); });
+        DiskCall::Kind::MakeFolder, [&] { return PathOf(folder) / name; }, [&] { return mkdirat(folder, name, mode); });
 }
 
 ssize_t FaultyDisk::Read(int file, void* buffer, std::size_t size) {
@@ -300,6 +304,7 @@ int FaultyDisk::RenameAt(int folder, const char* from, const char* to) {
         DiskCall::Kind::Rename, [&] { return PathOf(folder) / to; },
         [&] { return renameat(folder, from, folder, to); });
     // A rename that reports a failure may still have happened.
+    const int error = errno;
     const Identity moved{status.st_dev, status.st_ino};
     if (moves && IsTracking() && fstatat(folder, to, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
         Identity{status.st_dev, status.st_ino} == moved) {
@@ -307,6 +312,7 @@ int FaultyDisk::RenameAt(int folder, const char* from, const char* to) {
             found->second.second = PathOf(folder) / to;
         }
     }
+    errno = error;
     return result;
 }
 

@@ -42,6 +42,9 @@ struct DiskFault {
         FailOnce,
         /// That call does what it was asked and then reports a failure, and the ones after it work.
         FailAfter,
+        /// As a folder that may not be written: every call for which `only` holds fails and does nothing, from the
+        /// one after `allowed` on, and the others work.
+        Refuse,
     };
 
     /// The calls that work before it breaks off.
@@ -82,7 +85,7 @@ public:
 
     int Open(const char* path, int flags) override;
     int OpenAt(int folder, const char* name, int flags, mode_t mode) override;
-    int MakeFolderAt(int folder, const char* name) override;
+    int MakeFolderAt(int folder, const char* name, mode_t mode) override;
     ssize_t Read(int file, void* buffer, std::size_t size) override;
     ssize_t ReadAt(int file, void* buffer, std::size_t size, off_t offset) override;
     ssize_t Write(int file, const void* data, std::size_t size) override;

@@ -24,7 +24,7 @@ public:
     int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
         return openat(folder, name, flags, mode);
     }
-    int MakeFolderAt(int folder, const char* name) override { return mkdirat(folder, name, 0777); }
+    int MakeFolderAt(int folder, const char* name, mode_t mode) override { return mkdirat(folder, name, mode); }
     ssize_t Read(int file, void* buffer, std::size_t size) override { return read(file, buffer, size); }
     ssize_t ReadAt(int file, void* buffer, std::size_t size, off_t offset) override {
         return pread(file, buffer, size, offset);
@@ -195,6 +195,8 @@ void WriteAll(IDisk& disk, int descriptor, const std::filesystem::path& path, st
 
 /// A pipe in a folder's place is refused, not waited on.
 constexpr int FOLDER = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
+/// For the folders on the way to one that is opened: nobody else may read or list them.
+constexpr mode_t PRIVATE = 0700;
 
 } // namespace
 
@@ -221,11 +223,14 @@ std::string ReadRegular(const std::filesystem::path& file, std::size_t limit) {
 }
 
 Folder Folder::Open(IDisk& disk, const std::filesystem::path& path, bool create) {
+    if (path.has_relative_path() && path.filename().empty()) {
+        return Open(disk, path.parent_path(), create);
+    }
     int descriptor = disk.Open(path.c_str(), FOLDER);
     if (descriptor < 0 && errno == ENOENT && create && path.has_relative_path() && path.has_parent_path() &&
         path.parent_path() != path) {
         const Folder parent = Open(disk, path.parent_path(), true);
-        return parent.OpenBelow(path.filename().string(), FOLDER, true);
+        return parent.OpenBelow(path.filename().string(), FOLDER, true, PRIVATE);
     }
     if (descriptor < 0) {
         Files::Fail("open the folder", path, errno);
@@ -233,10 +238,10 @@ Folder Folder::Open(IDisk& disk, const std::filesystem::path& path, bool create)
     return {disk, path, descriptor};
 }
 
-Folder Folder::OpenBelow(const std::string& name, int flags, bool create) const {
+Folder Folder::OpenBelow(const std::string& name, int flags, bool create, mode_t mode) const {
     int descriptor = _disk->OpenAt(_descriptor, name.c_str(), flags, 0);
     if (descriptor < 0 && errno == ENOENT && create) {
-        MakeFolder(name);
+        MakeFolder(name, mode);
         descriptor = _disk->OpenAt(_descriptor, name.c_str(), flags, 0);
     }
     if (descriptor < 0) {
@@ -257,8 +262,8 @@ Folder Folder::OpenBelow(const std::string& name, int flags, bool create) const 
     return {*_disk, _path / name, descriptor};
 }
 
-void Folder::MakeFolder(const std::string& name) const {
-    if (_disk->MakeFolderAt(_descriptor, name.c_str()) != 0) {
+void Folder::MakeFolder(const std::string& name, mode_t mode) const {
+    if (_disk->MakeFolderAt(_descriptor, name.c_str(), mode) != 0) {
         if (errno == EEXIST) {
             // Made meanwhile, or a link that leads nowhere, which the open that follows finds.
             return;

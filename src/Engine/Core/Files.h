@@ -47,7 +47,8 @@ enum class EntryKind { Missing, RegularFile, Folder, Other };
 class Folder {
 public:
     /// Opens the folder, following a link at the path itself: a player may keep it elsewhere. `create` makes it and
-    /// its missing parents, each lasting in its parent before it is used.
+    /// its missing parents, each lasting in its parent before it is used, and each the player's alone, since what is
+    /// kept there is theirs. A path that ends in a separator names the same folder.
     static Folder Open(const std::filesystem::path& path, bool create = false) {
         return Open(IDisk::System(), path, create);
     }
@@ -112,10 +113,10 @@ private:
     Folder(IDisk& disk, std::filesystem::path path, int descriptor)
         : _disk(&disk), _path(std::move(path)), _descriptor(descriptor) {}
 
-    /// The folder of that name, made if `create` and missing, where `flags` say whether a link is followed.
-    Folder OpenBelow(const std::string& name, int flags, bool create) const;
+    /// The folder of that name, made with `mode` if `create` and missing, where `flags` say whether a link is followed.
+    Folder OpenBelow(const std::string& name, int flags, bool create, mode_t mode = 0777) const;
     /// Makes the folder and waits until this one has it.
-    void MakeFolder(const std::string& name) const;
+    void MakeFolder(const std::string& name, mode_t mode) const;
     /// Opens the file of that name without following a link or waiting; fails with the cause.
     int OpenFile(std::string_view name, int flags) const;
     /// A link is the file's fault, and so is whatever a file to be read will always give; anything else is the

@@ -21,7 +21,7 @@ public:
 
     virtual int Open(const char* path, int flags) = 0;
     virtual int OpenAt(int folder, const char* name, int flags, mode_t mode) = 0;
-    virtual int MakeFolderAt(int folder, const char* name) = 0;
+    virtual int MakeFolderAt(int folder, const char* name, mode_t mode) = 0;
     virtual ssize_t Read(int file, void* buffer, std::size_t size) = 0;
     virtual ssize_t ReadAt(int file, void* buffer, std::size_t size, off_t offset) = 0;
     virtual ssize_t Write(int file, const void* data, std::size_t size) = 0;

@@ -54,4 +54,15 @@ TEST(Waveform, AChunkThatStatesMoreBytesThanTheFileHoldsIsRefusedBeforeAnyIsAske
     EXPECT_EQ(DecodeWav(stating(dataSize, 2)).samples.size(), 1);
 }
 
+TEST(Waveform, AChunkOfAnOddSizeBeforeTheFormatIsPassedWithItsPadByte) {
+    std::string bytes = WavFile(8000, 1, 16, "\x01\x00\xff\xff"sv);
+    bytes.insert(12, "LIST\x03\x00\x00\x00"
+                     "abc\x00"sv);
+    const std::size_t riffSize = bytes.size() - 8;
+    for (int i = 0; i < 4; ++i) {
+        bytes[4 + i] = static_cast<char>(riffSize >> (8 * i));
+    }
+    EXPECT_THAT(DecodeWav(bytes).samples, ElementsAre(1, -1));
+}
+
 } // namespace

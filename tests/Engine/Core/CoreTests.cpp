@@ -355,6 +355,25 @@ TEST(Files, AFolderThatIsMadeIsKeptInItsParentBeforeAnythingIsWrittenInIt) {
     EXPECT_EQ(data.Read("Below/Deeper/file"), "kept");
 }
 
+TEST(Application, AFirstStartsDataFolderAndItsFirstSaveLastThroughAPowerCut) {
+    const Testing::TemporaryFolder home;
+    Testing::CapturedLog log;
+    Testing::FakeHost host;
+    host.disk.Break({});
+    {
+        const Application application({.dataFolder = home.Path() / "share" / "Ostrel" / "Wumblets" / ""},
+                                      host.AsHost());
+        Preferences::Current().SetString("name", "Wumblet");
+        Preferences::Current().Save();
+        host.disk.CutPower();
+    }
+    EXPECT_THAT(home.Read("share/Ostrel/Wumblets/Preferences.json"), HasSubstr("Wumblet"));
+    for (const char* made : {"share", "share/Ostrel", "share/Ostrel/Wumblets"}) {
+        EXPECT_EQ(std::filesystem::status(home.Path() / made).permissions(), std::filesystem::perms::owner_all)
+            << "Only the player may look into " << made;
+    }
+}
+
 TEST(Preferences, LastAcrossRunsWithoutAnExplicitSave) {
     TestWorld world;
     Preferences::Current().SetInt("count", 3);

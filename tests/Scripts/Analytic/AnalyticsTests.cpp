@@ -80,7 +80,9 @@ struct AnalyticsTest : testing::Test {
     /// As the disk holds it at the end of the frame.
     std::string PendingAd() {
         world.Step();
-        return Json::Parse(world.Data().Read("Saves/AnalyticsManager.json")).Find("AdSavedData")->Text();
+        const Json record = Json::Parse(world.Data().Read("Saves/AnalyticsManager.json"));
+        const Json* pending = record.Find("AdSavedData");
+        return pending ? pending->Text() : throw KeyNotFoundException("The saved record has no AdSavedData");
     }
 
     Testing::TestWorld world;

@@ -124,6 +124,21 @@ private:
     Task<> _looking;
 };
 
+/// From now on, as for a player who may read the data folder and not write in it, nothing new can be made there, and
+/// nothing renamed.
+void RefuseWrites(PlayedGame& game) {
+    game.Host().disk.Break({.allowed = 0,
+                            .kind = Testing::DiskFault::Kind::Refuse,
+                            .error = EACCES,
+                            .only = [](const Testing::DiskCall& call) {
+                                using Kind = Testing::DiskCall::Kind;
+                                std::error_code ignored;
+                                return call.kind == Kind::MakeFolder || call.kind == Kind::Rename ||
+                                       (call.kind == Kind::Create &&
+                                        !std::filesystem::exists(std::filesystem::symlink_status(call.path, ignored)));
+                            }});
+}
+
 std::string AdConsent(PlayedGame& game) {
     game.Resolve<Sdk::IAdMediationSdk>().ShowMediationDebugger();
     const std::string status = PlayedGame::TextOf("StatusPanel/Status");
@@ -184,38 +199,58 @@ TEST(LoadingState, WithoutSavesTheGamePlaysFromMemoryAndSaysSoOnceOnTheMainScree
 TEST(LoadingState, WithoutPreferencesTheConsentAndTheIdentityGoOnAtOnceFromMemory) {
     // What the consent and identity steps write, in the order in which they write it.
     constexpr const char* KEYS[] = {"consver", "cons", "ConsentSdk.Answer", "conscmp", "IdentityProvider.AppId"};
-    for (const bool savesFailToo : {false, true}) {
+    struct Case {
+        const char* obstacle;
+        /// Whether the saves fail too, or the disk takes writes again once the identity is written.
+        bool savesFailToo;
+        bool isRefused = false;
+    };
+    for (const auto& [obstacle, savesFailToo, isRefused] :
+         {Case{"a full disk", false}, Case{"a full disk", true},
+          Case{"a data folder that may not be written", true, true}}) {
         PlayedGame game;
         // A disk that takes no writes while the consent and identity steps write, and while the game saves too.
-        std::optional<Testing::FullDisk> full(std::in_place);
+        std::optional<Testing::FullDisk> full;
+        if (!isRefused) {
+            full.emplace();
+        }
 
         game.Boot();
+        if (isRefused) {
+            RefuseWrites(game);
+        }
         // The terms and the dialog are accepted as soon as they can be, so that the rest is the game's own waiting.
         const auto identified = [] { return Preferences::Current().HasKey("IdentityProvider.AppId"); };
         const auto onTheMainWindow = [] { return PlayedGame::CanTap("MainWindow/Start"); };
-        ASSERT_TRUE(RunAccepting(game, identified, 2)) << savesFailToo;
+        EXPECT_TRUE(game.RunUntil([] { return PlayedGame::CanTap("TermsWindow/Panel/Accept"); }, 2)) << obstacle;
+        ASSERT_TRUE(RunAccepting(game, identified, 2)) << obstacle;
         if (!savesFailToo) {
             full.reset();
         }
-        ASSERT_TRUE(RunAccepting(game, onTheMainWindow, 2)) << savesFailToo;
-        EXPECT_THAT(ShownMessages(), ElementsAre(UnsavedProgressNotice::MESSAGE)) << savesFailToo;
-        EXPECT_THAT(AdConsent(game), AllOf(HasSubstr("User id: set"), HasSubstr("User consent: given")));
+        ASSERT_TRUE(RunAccepting(game, onTheMainWindow, 2)) << obstacle;
+        EXPECT_THAT(ShownMessages(), ElementsAre(UnsavedProgressNotice::MESSAGE)) << obstacle;
+        EXPECT_THAT(AdConsent(game), AllOf(HasSubstr("User id: set"), HasSubstr("User consent: given"))) << obstacle;
 
         std::vector<std::string> preferenceErrors = game.Log().TakeErrors();
-        std::erase_if(preferenceErrors, [](const std::string& error) { return error.find("/Saves/") != error.npos; });
+        std::erase_if(preferenceErrors, [](const std::string& error) { return error.find("/Saves") != error.npos; });
         ASSERT_EQ(preferenceErrors.size(), std::size(KEYS)) << testing::PrintToString(preferenceErrors);
         for (std::size_t i = 0; i < std::size(KEYS); ++i) {
             EXPECT_THAT(preferenceErrors[i],
-                        HasSubstr(fmt::format("Preferences.json is not saved, so {} is", KEYS[i])));
+                        AllOf(HasSubstr(fmt::format("Preferences.json is not saved, so {} is", KEYS[i])),
+                              HasSubstr(isRefused ? "Permission denied" : "the disk is full")))
+                << obstacle;
         }
 
         game.RunFor(3);
         game.Fight();
         game.Continue();
         game.RunFor(3);
-        EXPECT_THAT(ShownMessages(), IsEmpty()) << savesFailToo;
+        EXPECT_THAT(ShownMessages(), IsEmpty()) << obstacle;
         game.Quit();
         full.reset();
+        if (isRefused) {
+            EXPECT_FALSE(game.Data().Contains("Preferences.json"));
+        }
     }
 }
 

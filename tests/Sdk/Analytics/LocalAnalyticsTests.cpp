@@ -105,29 +105,43 @@ TEST_F(LocalAnalyticsTest, FlushAfterFlushOfABigJournalKeepsEveryLineInOrderAndM
 }
 
 TEST_F(LocalAnalyticsTest, AFlushThatFailsSaysWhetherTheEventsWereWritten) {
+    using Testing::DiskCall;
+    const auto failingOnce = [](std::function<bool(const DiskCall&)> only, int error = EIO) {
+        return std::optional<Testing::DiskFault>(
+            {.allowed = 0, .kind = Testing::DiskFault::Kind::FailOnce, .error = error, .only = std::move(only)});
+    };
     struct Case {
         const char* failure;
+        std::optional<Testing::DiskFault> fault;
         bool isWritten;
         const char* warning;
     };
-    for (const auto& [failure, isWritten, warning] :
-         {Case{"a full disk", false, "Some analytics events are lost"},
-          {"a disk that fails to keep them", true, "written, but the disk may not keep them"}}) {
+    const Case cases[] = {
+        {"a full disk", {}, false, "Some analytics events are lost"},
+        {"a disk that fails to keep them",
+         failingOnce([](const DiskCall& call) { return call.kind == DiskCall::Kind::Sync; }), true,
+         "written, but the disk may not keep them"},
+        // No failure of the disk's, but of the folder that stands at the name: it is a flush that failed all the same.
+        {"a folder that may not be opened",
+         failingOnce(
+             [](const DiskCall& call) {
+                 return call.kind == DiskCall::Kind::Open && call.path.filename() == "Analytics";
+             },
+             EACCES),
+         false, "Some analytics events are lost"},
+    };
+    for (const auto& [failure, fault, isWritten, warning] : cases) {
         sdk->ReportEvent("before", "{}");
         sdk->SendEventsBuffer();
         sdk->ReportEvent("during", "{}");
         {
             std::optional<Testing::FullDisk> full;
-            if (!isWritten) {
+            if (fault) {
+                world.Host().disk.Break(*fault);
+            } else {
                 full.emplace();
             }
-            if (isWritten) {
-                world.Host().disk.Break(
-                    {.allowed = 0,
-                     .kind = Testing::DiskFault::Kind::FailOnce,
-                     .only = [](const Testing::DiskCall& call) { return call.kind == Testing::DiskCall::Kind::Sync; }});
-            }
-            sdk->SendEventsBuffer();
+            EXPECT_NO_THROW(sdk->SendEventsBuffer()) << failure;
             world.Host().disk.Mend();
         }
         EXPECT_EQ(Written().back(), isWritten ? "during" : "before") << failure;

@@ -120,7 +120,13 @@ struct SaveProgressTest : testing::Test {
     std::string File(const std::string& name) const { return world.Data().Read("Saves/" + name); }
     bool HasFile(const std::string& name) const { return world.Data().Contains("Saves/" + name); }
     int StoredLevel(const std::string& key) const {
-        return JsonSerializer().Deserialize<Camp>(File(key + ".json"))->level;
+        const auto camp = JsonSerializer().Deserialize<Camp>(File(key + ".json"));
+        return camp ? camp->level : throw KeyNotFoundException("{}.json holds no record", key);
+    }
+    /// The record of a key, which the test requires: a missing one fails it with the key.
+    std::shared_ptr<Camp> Found(const std::string& key) const {
+        auto camp = saves->TryGet<Camp>(key);
+        return camp ? camp : throw KeyNotFoundException("There is no record of {}", key);
     }
 
     Testing::TestWorld world;
@@ -169,7 +175,7 @@ TEST_F(SaveProgressTest, WritesTheExactTextAndReadsItBack) {
     }
 
     Launch("");
-    EXPECT_FALSE(saves->TryGet<Camp>("Camp")->heroes.at(0).skin) << "Its config has left the collection";
+    EXPECT_FALSE(Found("Camp")->heroes.at(0).skin) << "Its config has left the collection";
 }
 
 TEST_F(SaveProgressTest, NamesAFewOfTheManyFieldsThatItDoesNotKnowAndHowManyThereAre) {
@@ -180,7 +186,7 @@ TEST_F(SaveProgressTest, NamesAFewOfTheManyFieldsThatItDoesNotKnowAndHowManyTher
     world.Data().Write("Saves/Camp.json", record + "}");
     Launch();
 
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4);
+    EXPECT_EQ(Found("Camp")->level, 4);
     const std::vector<std::string> warnings = world.Log().Take(LogType::Warning);
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_THAT(warnings[0],
@@ -194,7 +200,9 @@ TEST_F(SaveProgressTest, GoldKeepsEveryBit) {
     for (const double gold : {0.1 + 0.2, 1234.5, 9007199254740993.0, 1e21, 1.7976931348623157e308, 5e-324}) {
         saves->Set("Camp", std::make_shared<Camp>(Camp{.gold = gold}));
         EndFrame();
-        EXPECT_EQ(world.GetContainer().Resolve<IProgressContainer>().TryLoad<Camp>("Camp")->gold, gold);
+        const auto loaded = world.GetContainer().Resolve<IProgressContainer>().TryLoad<Camp>("Camp");
+        ASSERT_TRUE(loaded) << gold;
+        EXPECT_EQ(loaded->gold, gold);
     }
 }
 
@@ -207,7 +215,7 @@ TEST_F(SaveProgressTest, ReadsTheFilesOfOtherVersionsAndKeepsWhatItDoesNotKnowBe
     Launch();
 
     EXPECT_FALSE(saves->HasKey("Camp"));
-    const auto camp = saves->TryGet<Camp>("Camp");
+    const auto camp = Found("Camp");
     EXPECT_EQ(camp->level, 7);
     EXPECT_EQ(camp->gold, 50);
     EXPECT_EQ(saves->Get<Camp>("Camp"), camp);
@@ -243,7 +251,7 @@ TEST_F(SaveProgressTest, SetsAsideUnreadWhatIsNoRegularFileOfARecordsSize) {
     std::filesystem::resize_file(saveFolder / "Sparse.json", std::uintmax_t(1) << 40);
     Launch();
 
-    EXPECT_EQ(saves->TryGet<Camp>("Exact")->level, 2) << "A record of exactly the limit is read";
+    EXPECT_EQ(Found("Exact")->level, 2) << "A record of exactly the limit is read";
     for (const std::string key : {"Pipe", "Zeros", "Huge", "Sparse"}) {
         EXPECT_FALSE(saves->TryGet<Camp>(key)) << key;
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr(key + ".json"), HasSubstr("damaged"))));
@@ -279,7 +287,7 @@ TEST_F(SaveProgressTest, KeepsEveryDamagedFileAndStartsThatRecordAnew) {
         EXPECT_FALSE(saves->TryGet<Camp>("Camp")) << i;
         EXPECT_EQ(saves->Get<Camp>("Camp")->level, 1) << i;
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr(copyName(i))));
-        EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 8);
+        EXPECT_EQ(Found("Other")->level, 8);
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(File(copyName(i)), texts[i]);
@@ -289,13 +297,35 @@ TEST_F(SaveProgressTest, KeepsEveryDamagedFileAndStartsThatRecordAnew) {
 TEST_F(SaveProgressTest, AnOwnerThatMendsItsRecordKeepsTheFileAsFound) {
     world.Data().Write("Saves/Camp.json", R"({"Level": -3})");
     Launch();
-    saves->TryGet<Camp>("Camp")->level = 1;
+    Found("Camp")->level = 1;
     saves->SaveMended("Camp", "the level is below 1");
     EndFrame();
 
     EXPECT_EQ(File("Camp.json.damaged"), R"({"Level": -3})");
     EXPECT_EQ(StoredLevel("Camp"), 1);
     EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("Camp.json"), HasSubstr("below 1"))));
+}
+
+TEST_F(SaveProgressTest, ACopyKeptAsFoundBesideAnEarlierOneIsNumberedAndBothStay) {
+    world.Data().Write("Saves/Camp.json.damaged", "earlier");
+    // Each way of keeping a copy of a file that is then written over: a mended record, and one with unknown fields.
+    const std::string texts[] = {R"({"Level": -3})", R"({"Level": 4, "Moat": 1})", R"({"Level": -5})"};
+    for (const std::string& text : texts) {
+        world.Data().Write("Saves/Camp.json", text);
+        Launch();
+        const auto camp = Found("Camp");
+        if (camp->level < 1) {
+            camp->level = 1;
+            saves->SaveMended("Camp", "the level is below 1");
+        } else {
+            saves->Save("Camp");
+        }
+        EndFrame();
+    }
+    EXPECT_EQ(File("Camp.json.damaged"), "earlier");
+    EXPECT_EQ(File("Camp.json.damaged2"), texts[0]);
+    EXPECT_EQ(File("Camp.json.damaged3"), texts[1]);
+    EXPECT_EQ(File("Camp.json.damaged4"), texts[2]);
 }
 
 TEST_F(SaveProgressTest, WritesNothingForAnUnknownKeyOrWhileDisabled) {
@@ -381,8 +411,8 @@ TEST_F(SaveProgressTest, AWriteThatFailsIsOneErrorAndItsRecordGoesIntoTheNextWri
     saves->Save("Other");
     EndFrame();
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 3);
-    EXPECT_EQ(saves->TryGet<Camp>("Other")->name, "moved");
+    EXPECT_EQ(Found("Camp")->level, 3);
+    EXPECT_EQ(Found("Other")->name, "moved");
     EXPECT_EQ(failures, 2);
 }
 
@@ -510,7 +540,54 @@ TEST_F(SaveProgressTest, ARecordThatTheDiskFailsToGiveIsNeitherSetAsideNorWritte
     EXPECT_FALSE(HasFile("Camp.json.damaged"));
 
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 6);
+    EXPECT_EQ(Found("Camp")->level, 6);
+}
+
+TEST_F(SaveProgressTest, AFolderFlushThatFailsBeforeTheJournalFailsTheCommitAndAPowerCutThenMixesNoRecords) {
+    const std::vector<std::string> keys{"Camps/A", "Forts/B"};
+    const auto levels = [&] {
+        std::vector<int> found;
+        for (const std::string& key : keys) {
+            found.push_back(Found(key)->level);
+        }
+        return found;
+    };
+    // The game is killed at each call after the failed flush in turn, and then the power goes.
+    for (int killedAfter = 0;; ++killedAfter) {
+        std::filesystem::remove_all(world.Data().Path() / "Saves");
+        Launch();
+        for (const std::string& key : keys) {
+            saves->Get<Camp>(key);
+        }
+        EndFrame();
+        int failures = 0;
+        const Connection counting = saves->SaveFailed.Add([&] { ++failures; });
+        const DiskFault& fault =
+            BreakSaves({.allowed = 0,
+                        .kind = DiskFault::Kind::FailOnce,
+                        .only =
+                            [](const DiskCall& call) {
+                                return call.kind == DiskCall::Kind::Sync && call.path.filename() == "Camps";
+                            },
+                        .killedAfter = killedAfter});
+        for (const std::string& key : keys) {
+            Found(key)->level = 2;
+            saves->Save(key);
+        }
+        EndFrame();
+        ASSERT_TRUE(fault.happened);
+        EXPECT_EQ(failures, 1) << "Killed " << killedAfter << " calls after the flush";
+        const bool wasKilled = fault.killed;
+        world.Host().disk.CutPower();
+        world.Log().TakeErrors();
+
+        Launch();
+        EXPECT_THAT(levels(), ElementsAre(1, 1)) << "Killed " << killedAfter << " calls after the flush";
+        EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
+        if (!wasKilled) {
+            break;
+        }
+    }
 }
 
 TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALaterOneFinishesIt) {
@@ -534,8 +611,8 @@ TEST_F(SaveProgressTest, AStartThatCannotFinishTheLastCommitWritesNothingAndALat
 
         Launch();
         EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << allowed;
-        EXPECT_THAT(saves->TryGet<Camp>("A")->level, testing::AnyOf(2, 3)) << allowed;
-        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2) << "The journal's record, whatever that run did: " << allowed;
+        EXPECT_THAT(Found("A")->level, testing::AnyOf(2, 3)) << allowed;
+        EXPECT_EQ(Found("B")->level, 2) << "The journal's record, whatever that run did: " << allowed;
         EXPECT_FALSE(HasFile("Commit.journal")) << allowed;
         if (!brokeOff) {
             EXPECT_GE(allowed, 8) << "A start that finishes a commit of two records makes this many calls";
@@ -567,6 +644,12 @@ TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutI
         {"a socket", [&] { Testing::PlantSocket(saveFolder / "Commit.journal"); }},
         {"a key too long for a name",
          [&] { world.Data().Write("Saves/Commit.journal", fmt::format(R"(["A", "{}"])", std::string(300, 'k'))); }},
+        {"a key whose record's name fits and whose new copy's does not",
+         [&] {
+             world.Data().Write(
+                 "Saves/Commit.journal",
+                 fmt::format(R"(["A", "{}"])", std::string(NAME_MAX - std::string_view(".json").size(), 'k')));
+         }},
         {"a key below a record", [&] { world.Data().Write("Saves/Commit.journal", R"(["A", "A.json/x"])"); }},
         {"a key below a link",
          [&] {
@@ -580,7 +663,7 @@ TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutI
         std::filesystem::remove(saveFolder / "Commit.journal");
         make();
         Launch();
-        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 1) << what;
+        EXPECT_EQ(Found("A")->level, 1) << what;
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(AllOf(HasSubstr("Commit.journal"), HasSubstr("damaged"))))
             << what;
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(saveFolder / "Commit.journal.damaged")))
@@ -592,7 +675,7 @@ TEST_F(SaveProgressTest, AJournalThatNoCommitWroteIsSetAsideAndNothingOfItIsPutI
     std::filesystem::remove_all(saveFolder);
     LeaveJournal({"A"}, 1, 2, R"(["A", "Renamed", "Camps/Gone"])");
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2) << "A key whose copy was renamed before a kill is passed over";
+    EXPECT_EQ(Found("A")->level, 2) << "A key whose copy was renamed before a kill is passed over";
     EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
     EXPECT_FALSE(HasFile("Commit.journal"));
 }
@@ -615,7 +698,7 @@ TEST_F(SaveProgressTest, WhatStandsAtARecordsNameOrItsNewCopysIsSetAsideAndTheCo
 
     Launch();
     for (const std::string& key : keys) {
-        EXPECT_EQ(saves->TryGet<Camp>(key)->level, 2) << key;
+        EXPECT_EQ(Found(key)->level, 2) << key;
     }
     EXPECT_EQ(File("A.json.damaged/inside"), "kept");
     EXPECT_EQ(File("B.json.tmp.damaged/inside"), "kept");
@@ -642,7 +725,7 @@ TEST_F(SaveProgressTest, WithoutTheDataFoldersLockNothingIsReadOrWritten) {
 
     world.Host().machine.lockFailure.clear();
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 5);
+    EXPECT_EQ(Found("Camp")->level, 5);
 }
 
 TEST_F(SaveProgressTest, WhatStandsAtTheSaveFoldersNameIsSetAsideAndALinkToAFolderIsFollowed) {
@@ -676,7 +759,7 @@ TEST_F(SaveProgressTest, WhatStandsAtTheSaveFoldersNameIsSetAsideAndALinkToAFold
         saves->Save("Camp");
         EndFrame();
         Launch();
-        EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 4) << what;
+        EXPECT_EQ(Found("Camp")->level, 4) << what;
         EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << what;
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(world.Data().Path() / "Saves.damaged")));
         EXPECT_FALSE(outside.Contains("gone")) << what;
@@ -689,7 +772,9 @@ TEST_F(SaveProgressTest, WhatStandsAtTheSaveFoldersNameIsSetAsideAndALinkToAFold
     Launch();
     saves->Get<Camp>("Elsewhere")->level = 5;
     EndFrame();
-    EXPECT_EQ(JsonSerializer().Deserialize<Camp>(outside.Read("Elsewhere.json"))->level, 5);
+    const auto elsewhere = JsonSerializer().Deserialize<Camp>(outside.Read("Elsewhere.json"));
+    ASSERT_TRUE(elsewhere);
+    EXPECT_EQ(elsewhere->level, 5);
     EXPECT_THAT(world.Log().TakeErrors(), IsEmpty());
 }
 
@@ -732,8 +817,8 @@ TEST_F(SaveProgressTest, AnEntryThatWillAlwaysFailIsSetAsideOnceAndSavingGoesOn)
         saves->Get<Camp>("Other")->level = 3;
         EndFrame();
         Launch();
-        EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 3) << what;
-        EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 3) << what;
+        EXPECT_EQ(Found("Camp")->level, 3) << what;
+        EXPECT_EQ(Found("Other")->level, 3) << what;
         EXPECT_THAT(world.Log().TakeErrors(), IsEmpty()) << what;
     }
 }
@@ -753,7 +838,7 @@ TEST_F(SaveProgressTest, AStartThatCannotOpenTheSaveFolderThatIsThereWritesNothi
     EXPECT_EQ(File("Camp.json"), stored);
 
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Camp")->level, 6);
+    EXPECT_EQ(Found("Camp")->level, 6);
 }
 
 TEST_F(SaveProgressTest, ARecordOfWhichNoCopyCanBeKeptIsNotWrittenOver) {
@@ -788,7 +873,9 @@ TEST_F(SaveProgressTest, ARecordOfWhichNoCopyCanBeKeptIsNotWrittenOver) {
         EndFrame();
         world.App().SetPaused(true);
         EXPECT_EQ(File("Camp.json"), text) << what;
-        EXPECT_THAT(world.Log().TakeErrors(), Contains(HasSubstr("Nothing is saved in this run"))) << what;
+        EXPECT_THAT(world.Log().TakeErrors(),
+                    Contains(AllOf(HasSubstr("Nothing is saved in this run"), HasSubstr("Input/output error"))))
+            << what;
     }
 }
 
@@ -801,9 +888,9 @@ TEST_F(SaveProgressTest, ARecordInAFolderOfItsOwnLastsThroughAPowerCutOnceItIsSa
     EndFrame();
     world.Host().disk.CutPower();
     Launch();
-    EXPECT_EQ(saves->TryGet<Camp>("Fresh/Camp")->level, 4);
-    EXPECT_EQ(saves->TryGet<Camp>("Other")->level, 4);
-    EXPECT_EQ(saves->TryGet<Camp>("Newer/Camp")->level, 5);
+    EXPECT_EQ(Found("Fresh/Camp")->level, 4);
+    EXPECT_EQ(Found("Other")->level, 4);
+    EXPECT_EQ(Found("Newer/Camp")->level, 5);
 }
 
 TEST_F(SaveProgressTest, AStartThatCannotFinishTheJournalPlaysOnFromItsNewCopiesAndWritesNothing) {
@@ -816,16 +903,16 @@ TEST_F(SaveProgressTest, AStartThatCannotFinishTheJournalPlaysOnFromItsNewCopies
                           }});
         ASSERT_TRUE(fault.happened);
         EXPECT_THAT(world.Log().TakeErrors(), ElementsAre(HasSubstr("the last save cannot be finished")));
-        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2) << "Rename " << failing;
-        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2) << "Rename " << failing;
+        EXPECT_EQ(Found("A")->level, 2) << "Rename " << failing;
+        EXPECT_EQ(Found("B")->level, 2) << "Rename " << failing;
         saves->Save("A");
         EndFrame();
         EXPECT_TRUE(HasFile("Commit.journal")) << "Left for a start that can finish it";
         EXPECT_TRUE(HasFile("B.json.tmp"));
 
         Launch();
-        EXPECT_EQ(saves->TryGet<Camp>("A")->level, 2);
-        EXPECT_EQ(saves->TryGet<Camp>("B")->level, 2);
+        EXPECT_EQ(Found("A")->level, 2);
+        EXPECT_EQ(Found("B")->level, 2);
         EXPECT_FALSE(HasFile("Commit.journal"));
     }
 }

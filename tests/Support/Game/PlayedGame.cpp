@@ -22,6 +22,15 @@ void Require(bool happened, std::string_view what) {
     }
 }
 
+/// A member of a saved record, which the caller requires: a record without it fails the test with its names.
+const Json& MemberOf(const Json& record, std::string_view key, std::string_view member) {
+    const Json* found = record.Find(member);
+    if (!found) {
+        throw KeyNotFoundException("The saved record {} has no {}", key, member);
+    }
+    return *found;
+}
+
 } // namespace
 
 PlayedGame::PlayedGame(std::uint32_t seed) : TestWorld(seed) {
@@ -121,17 +130,17 @@ Json PlayedGame::Saved(const std::string& key) const {
 }
 
 std::int64_t PlayedGame::SavedProgress(std::string_view field) const {
-    const Json record = Saved("GamePlayManager");
-    return record.Find(field)->Integer();
+    return MemberOf(Saved("GamePlayManager"), "GamePlayManager", field).Integer();
 }
 
 double PlayedGame::SavedGold() const {
-    return Saved("CurrencyManager").Find("GoldCount")->Number();
+    return MemberOf(Saved("CurrencyManager"), "CurrencyManager", "GoldCount").Number();
 }
 
 std::vector<ActorInfo> PlayedGame::SavedArmy() const {
     const Json record = Saved("ArmyViewAbility");
-    return DataReader(*record.Find("ActorInfos"), "army", DataReader::Rules::Asset).As<std::vector<ActorInfo>>();
+    return DataReader(MemberOf(record, "ArmyViewAbility", "ActorInfos"), "army", DataReader::Rules::Asset)
+        .As<std::vector<ActorInfo>>();
 }
 
 std::vector<std::string> PlayedGame::Events(std::string_view name) {
