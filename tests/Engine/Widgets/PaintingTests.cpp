@@ -212,9 +212,14 @@ TEST(Picture, IsMeasuredAsItsDecoderReadsItsSize) {
         {svg(R"(width="128" height="64" viewBox="0 0 128 64")"), {128, 64}},
         {svg(R"(width="30px" height="20px")"), {30, 20}},
         {svg(R"(viewBox="0 0 16 256")"), {16, 256}},
+        // Plain pixels are drawn as they are written, over a viewBox of other proportions too.
+        {svg(R"(width="40.5" height="10" viewBox="0 0 10 40")"), {40.5f, 10}},
     };
     for (const auto& [content, size] : accepted) {
-        EXPECT_EQ(Picture(content).Size(), size) << content;
+        const Picture picture(content);
+        EXPECT_EQ(picture.Size(), size) << content;
+        const IntVec2 drawn = picture.Rasterise(64).size;
+        EXPECT_NEAR(drawn.y, 64 * size.y / size.x, 1) << content << " is drawn otherwise";
     }
     // Each of these, read as the file states it, is small and square or nearly so, and the decoder draws it far
     // taller or wider.
@@ -227,6 +232,7 @@ TEST(Picture, IsMeasuredAsItsDecoderReadsItsSize) {
         R"(<!-- <svg width="10" height="10"> --><svg width="10" height="4000"></svg>)",
         svg(R"(width="100000" height="100000")"),
         svg(R"(width="-10" height="-10")"),
+        svg(R"(width="10" height="10" width="4000")"),
     };
     for (const std::string& content : refused) {
         EXPECT_THROW(Picture{content}, DataException) << content;

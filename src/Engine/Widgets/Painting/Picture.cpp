@@ -146,6 +146,36 @@ void CheckPngChunks(std::string_view png) {
     throw DataException("The PNG picture is cut short: it ends before its closing chunk");
 }
 
+/// Whether the attribute stands once in the root's tag, as a plain number of pixels: digits with at most one point.
+bool IsPlainNumberOnce(std::string_view root, std::string_view name) {
+    std::size_t found = 0;
+    std::string_view value;
+    const std::string written = std::string(name) + "=\"";
+    for (auto at = root.find(written); at != std::string_view::npos; at = root.find(written, at + 1)) {
+        if (at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1]))) {
+            ++found;
+            const std::size_t start = at + written.size();
+            value = root.substr(start, root.find('"', start) - start);
+        }
+    }
+    const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)) != 0; };
+    return found == 1 && !value.empty() && isDigit(value.front()) && isDigit(value.back()) &&
+           std::ranges::count(value, '.') <= 1 &&
+           std::ranges::all_of(value, [&](char letter) { return isDigit(letter) || letter == '.'; });
+}
+
+/// Whether the decoder reads the size just as the root states it: the file has one root and no other element that
+/// could be taken for one, and the root gives its width and height once each in plain pixels. As every SVG of the
+/// game does, so that most are measured without drawing them.
+bool StatesPlainSize(std::string_view svg) {
+    const std::size_t root = svg.find("<svg");
+    if (root == std::string_view::npos || svg.find("<svg", root + 1) != std::string_view::npos) {
+        return false;
+    }
+    const std::string_view tag = svg.substr(root, svg.find('>', root) - root);
+    return IsPlainNumberOnce(tag, "width") && IsPlainNumberOnce(tag, "height");
+}
+
 /// Throws `DataException` unless the decoder reads the SVG's proportions as `size` states them. The decoder has rules
 /// of its own for sizes in units or percentages, for a missing width or height, and for a nested root, and it is its
 /// reading that decides how much a rasterisation takes. A drawing inside a small square shows that reading at a cost
@@ -200,7 +230,9 @@ Picture::Picture(std::string content) : _content(std::move(content)) {
     }
     if (_scalable) {
         CheckSvgEnd(_content);
-        CheckSvgProportions(_content, _size);
+        if (!StatesPlainSize(_content)) {
+            CheckSvgProportions(_content, _size);
+        }
     } else {
         CheckPngChunks(_content);
     }
