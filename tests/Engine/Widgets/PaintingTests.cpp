@@ -233,6 +233,8 @@ TEST(Picture, IsMeasuredAsItsDecoderReadsItsSize) {
         svg(R"(width="100000" height="100000")"),
         svg(R"(width="-10" height="-10")"),
         svg(R"(width="10" height="10" width="4000")"),
+        // Zero bytes, which end what the decoder reads, behind a root that states a plain size.
+        svg(R"(width="10" height="10")", std::string("<rect\0\0\0/>", 10)),
     };
     for (const std::string& content : refused) {
         EXPECT_THROW(Picture{content}, DataException) << content;

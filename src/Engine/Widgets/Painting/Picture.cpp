@@ -195,6 +195,18 @@ void CheckSvgProportions(const std::string& svg, Vec2 size) {
     }
 }
 
+/// An SVG is text, which holds no control character but tab and line breaks. The decoder would stop reading at a zero
+/// byte, and draw the part before it, or nothing.
+void CheckSvgText(std::string_view svg) {
+    const auto isControl = [](unsigned char letter) {
+        return letter < 0x20 && letter != '\t' && letter != '\n' && letter != '\r';
+    };
+    if (const auto found = std::ranges::find_if(svg, isControl); found != svg.end()) {
+        throw DataException("The SVG picture is damaged: it holds the control character {} at byte {}",
+                            static_cast<int>(static_cast<unsigned char>(*found)), found - svg.begin());
+    }
+}
+
 /// An SVG's end is all that tells a cut one, which the decoder would draw in part.
 void CheckSvgEnd(std::string_view svg) {
     const std::size_t end = svg.find_last_not_of(" \t\r\n");
@@ -229,6 +241,7 @@ Picture::Picture(std::string content) : _content(std::move(content)) {
                             MOST_STRETCH);
     }
     if (_scalable) {
+        CheckSvgText(_content);
         CheckSvgEnd(_content);
         if (!StatesPlainSize(_content)) {
             CheckSvgProportions(_content, _size);
